@@ -1,0 +1,5 @@
+from Components.Label import Label
+
+
+class Button(Label):
+    pass

@@ -1,0 +1,43 @@
+#include "classes.h"
+
+#include "builtins.h"
+
+namespace py {
+
+Obj method(const Obj& function) { return Obj::steal(PyInstanceMethod_New(function.get())); }
+
+Class::Class(std::string name, std::initializer_list<Obj> bases) : name_(std::move(name)), bases_(tuple(bases)) {}
+
+Class& Class::attr(const std::string& name, Obj value) {
+    namespace_.emplace_back(name, std::move(value));
+    return *this;
+}
+
+Obj Class::entry(const std::string& name) const {
+    for (const auto& [key, value] : namespace_) {
+        if (key == name) return value;
+    }
+    raise(PyExc_NameError, "name '" + name + "' is not defined in class " + name_);
+}
+
+Class& Class::property(const std::string& name, const std::string& getter, const std::string& setter) {
+    return attr(name, make_property(entry(getter), setter.empty() ? None() : entry(setter)));
+}
+
+Obj Class::make_property(const Obj& getter, const Obj& setter) {
+    return Obj::borrow(reinterpret_cast<PyObject*>(&PyProperty_Type))(getter, setter);
+}
+
+Obj Class::build() {
+    Obj fill = function("exec_body", {"ns"}, [this](Obj ns) {
+        ns.setitem("__module__", module().attr("__name__"));
+        ns.setitem("__qualname__", name_);
+        for (const auto& [key, value] : namespace_) ns.setitem(key, value);
+    });
+    Obj types = Obj::steal(PyImport_ImportModule("types"));
+    Obj cls = types.attr("new_class")(name_, bases_, None(), fill);
+    set_global(name_.c_str(), cls);
+    return cls;
+}
+
+}  // namespace py

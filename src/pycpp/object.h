@@ -1,0 +1,143 @@
+// Owning references to Python objects and the operations the modules use on them.
+#pragma once
+
+#define PY_SSIZE_T_CLEAN
+#include <Python.h>
+
+#include <cstddef>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+namespace py {
+
+// Thrown when a Python error is set. Entry points hand the error back to the
+// interpreter; code that needs "except" semantics catches it explicitly.
+struct Error {};
+
+// Sets a Python error of the given type and throws Error.
+[[noreturn]] void raise(PyObject* type, const std::string& message);
+
+// Turn a failed C API result (null or -1) into Error.
+PyObject* check(PyObject* result);
+int check(int status);
+
+class Obj {
+public:
+    Obj() noexcept = default;
+    Obj(const Obj& other) noexcept : p_(Py_XNewRef(other.p_)) {}
+    Obj(Obj&& other) noexcept : p_(other.p_) { other.p_ = nullptr; }
+    Obj& operator=(Obj other) noexcept {
+        std::swap(p_, other.p_);
+        return *this;
+    }
+    ~Obj() { Py_XDECREF(p_); }
+
+    // Conversions from C++ values.
+    Obj(int value);
+    Obj(long value);
+    Obj(long long value);
+    Obj(unsigned int value);
+    Obj(unsigned long value);
+    Obj(unsigned long long value);
+    Obj(double value);
+    Obj(const char* text);
+    Obj(const std::string& text);
+    template <class T, std::enable_if_t<std::is_same_v<T, bool>, int> = 0>
+    Obj(T value) noexcept : p_(Py_NewRef(value ? Py_True : Py_False)) {}
+
+    // Takes over a new reference; throws Error when it is null.
+    static Obj steal(PyObject* p);
+    // Adds a reference to a borrowed one; throws Error when it is null.
+    static Obj borrow(PyObject* p);
+
+    PyObject* get() const noexcept { return p_; }
+    PyObject* release() noexcept { return std::exchange(p_, nullptr); }
+    bool valid() const noexcept { return p_ != nullptr; }
+
+    Obj attr(const char* name) const;
+    bool hasattr(const char* name) const;
+    void set(const char* name, const Obj& value) const;
+    void del(const char* name) const;
+
+    Obj operator[](const Obj& key) const;
+    void setitem(const Obj& key, const Obj& value) const;
+    void delitem(const Obj& key) const;
+
+    template <class... A>
+    Obj operator()(A&&... args) const;
+    template <class... A>
+    Obj call(const char* method, A&&... args) const;
+
+    bool truthy() const;
+    bool is(const Obj& other) const noexcept { return p_ == other.p_; }
+    bool is_none() const noexcept { return p_ == Py_None; }
+    bool isinstance(const Obj& type) const;
+
+    // str(x) as UTF-8.
+    std::string text() const;
+    long long as_int() const;
+    double as_double() const;
+
+private:
+    PyObject* p_ = nullptr;
+};
+
+Obj None();
+Obj type_of(const Obj& o);
+Py_ssize_t len(const Obj& o);
+Obj str(const Obj& o);
+Obj repr(const Obj& o);
+// format(value, spec), as the built-in does.
+Obj format(const Obj& value, const char* spec);
+// int(x) and float(x).
+Obj int_(const Obj& o);
+Obj float_(const Obj& o);
+Obj abs(const Obj& o);
+Obj floordiv(const Obj& a, const Obj& b);
+// slice(start, stop, step), for seq[py::slice(...)]
+Obj slice(const Obj& start, const Obj& stop, const Obj& step = None());
+
+Obj operator+(const Obj& a, const Obj& b);
+Obj operator-(const Obj& a, const Obj& b);
+Obj operator*(const Obj& a, const Obj& b);
+Obj operator/(const Obj& a, const Obj& b);
+Obj operator%(const Obj& a, const Obj& b);
+Obj operator-(const Obj& a);
+
+bool operator==(const Obj& a, const Obj& b);
+bool operator!=(const Obj& a, const Obj& b);
+bool operator<(const Obj& a, const Obj& b);
+bool operator<=(const Obj& a, const Obj& b);
+bool operator>(const Obj& a, const Obj& b);
+bool operator>=(const Obj& a, const Obj& b);
+
+// Iteration: for (Obj item : py::iterate(seq)) { ... }
+class Iterator {
+public:
+    explicit Iterator(Obj it);
+    Iterator() = default;
+    const Obj& operator*() const { return item_; }
+    Iterator& operator++();
+    bool operator!=(const Iterator& other) const { return item_.get() != other.item_.get(); }
+
+private:
+    Obj it_;
+    Obj item_;
+};
+
+class Iterable {
+public:
+    explicit Iterable(Obj o) : o_(std::move(o)) {}
+    Iterator begin() const;
+    Iterator end() const { return {}; }
+
+private:
+    Obj o_;
+};
+
+inline Iterable iterate(Obj o) { return Iterable(std::move(o)); }
+
+}  // namespace py
+
+#include "call.h"

@@ -1,0 +1,9 @@
+// The shared layer over the CPython C API.
+#pragma once
+
+#include "builtins.h"
+#include "classes.h"
+#include "entry.h"
+#include "function.h"
+#include "module.h"
+#include "object.h"
