@@ -9,7 +9,8 @@ import tempfile
 MODULE_DIR = os.environ.get("STB_MODULE_DIR") or os.path.join(
     os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "build", "modules")
 
-# module -> the package it is a submodule of (None: top level)
+# module -> the package it is a submodule of (None: top level); modules not
+# named here (the tests' own) load at the top level
 PACKAGES = {"variable": None, "plugin": None, "main": None, "telestrip": None}
 
 _settings_dir = None
@@ -30,14 +31,14 @@ def module_path(name):
 
 
 def qualified_name(name):
-    package = PACKAGES[name]
+    package = PACKAGES.get(name)
     return name if package is None else package + "." + name
 
 
 def load(name):
     """Imports the built module `name` as the host would."""
     start_host()
-    package = PACKAGES[name]
+    package = PACKAGES.get(name)
     if package is None:
         if module_path(name) not in sys.path:
             sys.path.insert(0, module_path(name))
