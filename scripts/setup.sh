@@ -4,6 +4,7 @@ set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD=${BUILD:-$ROOT/build}
+CMAKE_ARGS=()
 
 need_packages() {
     local missing=()
@@ -28,6 +29,6 @@ find_python() {
 build_modules() {
     need_packages
     find_python
-    cmake -S "$ROOT" -B "$BUILD" -DPython3_EXECUTABLE="$PYTHON" >/dev/null
+    cmake -S "$ROOT" -B "$BUILD" -DPython3_EXECUTABLE="$PYTHON" "${CMAKE_ARGS[@]}" >/dev/null
     cmake --build "$BUILD" -j "$(nproc)"
 }
