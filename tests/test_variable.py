@@ -1,11 +1,13 @@
 import builtins
-import io
 import datetime
+import io
 import os
+import random
 import tempfile
 import unittest
 from unittest import mock
 
+import soak
 import support
 
 INFO = "/var/lib/opkg/info/"
@@ -128,6 +130,54 @@ class ReversedHex(unittest.TestCase):
             with self.subTest(text=bad):
                 with self.assertRaises(error):
                     variable.con_txt(bad)
+
+
+class OddInput(unittest.TestCase):
+    """Random control files and texts: a version text, "Not Installed", or an ordinary error."""
+
+    def test_random_control_files(self):
+        rng = random.Random(1)
+        for _ in range(300):
+            data = bytes(rng.randrange(256) for _ in range(rng.randrange(64)))
+            if rng.random() < 0.5:
+                data = b"Version: " + data
+            root.write("fuzz", data)
+            self.assertIsInstance(variable.getVersionFromOpkg("fuzz"), str)
+
+    def test_random_texts(self):
+        rng = random.Random(2)
+        alphabet = "0123456789abcdefABCDEF \t\nxz\u00e9"
+        for _ in range(2000):
+            text = "".join(rng.choice(alphabet) for _ in range(rng.randrange(12)))
+            try:
+                self.assertIsInstance(variable.con_txt(text), str)
+            except ValueError:
+                pass
+        for value in (1, 2.5, [], object(), b"16"):
+            with self.assertRaises(TypeError):
+                variable.con_txt(value)
+
+
+@soak.counting
+class Soak(unittest.TestCase):
+    def test_lookups_and_decoding_do_not_leak(self):
+        root.write("good", "Package: p\nVersion: 1.0+r1\n")
+        root.write("bad", b"\xff\xfe")
+
+        def cycle():
+            del root.opened[:], root.files[:]
+            variable.getVersionFromOpkg("good")
+            variable.getVersionFromOpkg("bad")
+            variable.getVersionFromOpkg("missing")
+            variable.getVersionFromOpkg(12)
+            variable.con_txt("362616")
+            for bad in ("3", "ff", None):
+                try:
+                    variable.con_txt(bad)
+                except (ValueError, TypeError):
+                    pass
+
+        soak.assert_no_leak(self, cycle)
 
 
 if __name__ == "__main__":

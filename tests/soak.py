@@ -1,0 +1,31 @@
+"""Reference-leak soak: repeats a cycle and watches the interpreter's allocated blocks."""
+
+import gc
+import sys
+import unittest
+
+# With PYTHONMALLOC=malloc (the sanitizer run) the interpreter counts no blocks.
+counting = unittest.skipUnless(sys.getallocatedblocks() > 0, "the allocator counts no blocks")
+
+
+def blocks_growth(cycle, per_round=200, rounds=5, warmup=100):
+    """Runs `cycle` `warmup` times, then `rounds` rounds of `per_round` runs;
+    returns the growth of allocated blocks between the first and the last round."""
+    for _ in range(warmup):
+        cycle()
+    counts = []
+    for _ in range(rounds):
+        for _ in range(per_round):
+            cycle()
+        gc.collect()
+        counts.append(sys.getallocatedblocks())
+    return counts[-1] - counts[0]
+
+
+def assert_no_leak(testcase, cycle, per_round=200, rounds=5, warmup=100):
+    """Fails when the blocks grow by more than a quarter of a block per cycle:
+    a leak of one object per cycle grows them by per_round * (rounds - 1)."""
+    growth = blocks_growth(cycle, per_round, rounds, warmup)
+    testcase.assertLess(growth, per_round * (rounds - 1) // 4,
+                        "allocated blocks grew by %d over %d cycles" % (growth, per_round * (rounds - 1)))
+    return growth
