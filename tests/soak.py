@@ -23,9 +23,10 @@ def blocks_growth(cycle, per_round=200, rounds=5, warmup=100):
 
 
 def assert_no_leak(testcase, cycle, per_round=200, rounds=5, warmup=100):
-    """Fails when the blocks grow by more than a quarter of a block per cycle:
-    a leak of one object per cycle grows them by per_round * (rounds - 1)."""
-    growth = blocks_growth(cycle, per_round, rounds, warmup)
+    """Fails when the blocks grow by more than a quarter of a block per cycle
+    in each of two measurements: a leak of one object per cycle grows them by
+    per_round * (rounds - 1) every time, while caches filling up once do not."""
+    growth = min(blocks_growth(cycle, per_round, rounds, warmup) for _ in range(2))
     testcase.assertLess(growth, per_round * (rounds - 1) // 4,
                         "allocated blocks grew by %d over %d cycles" % (growth, per_round * (rounds - 1)))
     return growth
