@@ -50,7 +50,7 @@ class Redirect:
         self._module = module
         self._pure = set(pure)
         self._attributes = attributes or {}
-        self.failing = set()
+        self.failing = {}  # name -> calls that succeed before it refuses
         self.calls = []
 
     def __getattr__(self, name):
@@ -63,7 +63,9 @@ class Redirect:
         def call(*args, **kwargs):
             self.calls.append((name,) + args)
             if name in self.failing:
-                raise OSError("refused: %s%r" % (name, args))
+                if self.failing[name] <= 0:
+                    raise OSError("refused: %s%r" % (name, args))
+                self.failing[name] -= 1
             return target(*(real(a) for a in args), **kwargs)
         return call
 
