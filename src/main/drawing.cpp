@@ -53,8 +53,8 @@ void drawTopCards(const Obj& self) {
     }
 }
 
-// Top-left corner of the card place the cursor points at: in a column, its
-// top card, or while holding, where the first held card would land.
+// y of the place the cursor points at in a column: its top card, or while
+// holding, where the first held card would land.
 Obj anchorY(const Obj& self, const Obj& column, bool holding) {
     Obj cards = self.attr("tableau")[column];
     Py_ssize_t steps = py::len(cards) - (holding ? 0 : 1);
