@@ -1,9 +1,60 @@
-// Module set-up.
-#include "pycpp.h"
+// Module set-up: imports, image paths and the game screen class.
+#include "solitaire.h"
+
+using py::Obj;
 
 namespace {
 
-void body(py::Obj) {}
+void importNames() {
+    py::import_module("os");
+    py::import_module("random");
+    py::import_module("shutil");
+    py::import_from("Screens.Screen", {"Screen"});
+    py::import_from("Components.Label", {"Label"});
+    py::import_from("Components.Pixmap", {"Pixmap"});
+    py::import_from("Tools.LoadPixmap", {"LoadPixmap"});
+    py::import_from("enigma", {"eTimer", "ePoint", "eSize"});
+    py::import_from("Components.ActionMap", {"ActionMap"});
+    py::import_from(".variable", {"PLUGIN_PATH"});
+}
+
+void setImagePaths() {
+    Obj pluginPath = py::global("PLUGIN_PATH");
+    py::set_global("PATH_CARDS", pluginPath + "/assets/cards/");
+    py::set_global("MARKER_SLIKA", pluginPath + "/assets/cursor1.png");
+    py::set_global("ZAROBI_SLIKA", pluginPath + "/assets/cursor2.png");
+}
+
+void defineScreen() {
+    using namespace solitaire;
+    py::Class cls("SolitaireTarn", {py::global("Screen")});
+    cls.attr("CARD_W", 180)
+        .attr("CARD_H", 250)
+        .attr("T_START_X", 330)
+        .attr("T_START_Y", 350)
+        .attr("OFFSET_Y", 35)
+        .attr("OFFSET_BACK_Y", 15)
+        .attr("GAP_X", 225);
+    cls.attr("CURSOR_W", cls.entry("CARD_W") + 20).attr("CURSOR_H", cls.entry("CARD_H") + 20);
+
+    cls.def("create_skin", {"self"}, create_skin)
+        .def("__init__", {"self", "session"}, init)
+        .def("start_game", {"self"}, start_game)
+        .def("get_rank_val", {"self", "r"}, get_rank_val)
+        .def("update_dynamic_help", {"self"}, update_dynamic_help)
+        .def("refresh_ui", {"self"}, refresh_ui)
+        .def("update_cursor_pos", {"self"}, update_cursor_pos)
+        .def("_prepare_ram_disk", {"self"}, prepare_ram_disk)
+        .def("cleanup_ram_disk", {"self"}, cleanup_ram_disk)
+        .def("load_pixmap", {"self", "path"}, load_pixmap);
+    cls.build();
+}
+
+void body(Obj) {
+    importNames();
+    setImagePaths();
+    defineScreen();
+}
 
 }  // namespace
 

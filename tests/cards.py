@@ -1,0 +1,156 @@
+"""The card game in the stand-in host: a plug-in folder with its images, the
+RAM file system redirected into a private folder, image loads recorded."""
+
+import os
+import random
+import shutil
+import tempfile
+
+import support
+
+support.start_host()
+_root = tempfile.TemporaryDirectory(prefix="solitaire-")
+PLUGIN = os.path.join(_root.name, "plugin")
+RAM = os.path.join(_root.name, "shm")
+RAM_DISK = "/dev/shm"
+
+RANKS = ["A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"]
+SUITS = ["C", "D", "H", "S"]
+CODES = [rank + suit for suit in SUITS for rank in RANKS]
+CURSORS = ["cursor1.png", "cursor2.png"]
+
+
+def write_file(path, text="png"):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        f.write(text)
+
+
+def make_plugin_folder():
+    """A fresh plug-in folder: every card face, the back and both cursor images."""
+    shutil.rmtree(PLUGIN, ignore_errors=True)
+    for name in CODES + ["card_back"]:
+        write_file(os.path.join(PLUGIN, "assets", "cards", name + ".png"), name)
+    for name in CURSORS:
+        write_file(os.path.join(PLUGIN, "assets", name), name)
+
+
+def real(path):
+    """Where a path under the RAM file system lies in this test run."""
+    if isinstance(path, str) and (path == RAM_DISK or path.startswith(RAM_DISK + "/")):
+        return RAM + path[len(RAM_DISK):]
+    return path
+
+
+class Redirect:
+    """A module whose file operations see the RAM file system in RAM; text-only
+    functions (`pure`) get their arguments unchanged. Calls are recorded."""
+
+    def __init__(self, module, pure=(), attributes=None):
+        self._module = module
+        self._pure = set(pure)
+        self._attributes = attributes or {}
+        self.failing = {}  # name -> calls that succeed before it refuses
+        self.calls = []
+
+    def __getattr__(self, name):
+        if name in self._attributes:
+            return self._attributes[name]
+        target = getattr(self._module, name)
+        if name in self._pure:
+            return target
+
+        def call(*args, **kwargs):
+            self.calls.append((name,) + args)
+            if name in self.failing:
+                if self.failing[name] <= 0:
+                    raise OSError("refused: %s%r" % (name, args))
+                self.failing[name] -= 1
+            return target(*(real(a) for a in args), **kwargs)
+        return call
+
+
+class Loader:
+    """Records the image loads; a pixmap names the path it was asked for."""
+
+    def __init__(self):
+        self.loads = []
+
+    def __call__(self, path, desktop=None, cached=False):
+        self.loads.append((path, cached))
+        return ("pixmap", path) if os.path.isfile(real(path)) else None
+
+
+os_path = Redirect(os.path, pure=("join", "basename"))
+os_module = Redirect(os, attributes={"path": os_path})
+shutil_module = Redirect(shutil)
+loader = Loader()
+
+import solitaire.variable  # noqa: E402
+
+solitaire.variable.PLUGIN_PATH = PLUGIN
+main = support.load("main")
+main.os = os_module
+main.shutil = shutil_module
+main.LoadPixmap = loader
+
+# Handlers that the moves, cursor, animation and clock files of the screen
+# provide; where one is not there, a recorder stands in for it.
+HANDLERS = ["run_animation", "run_blink", "handle_ok_short", "handle_ok_long", "handle_deal", "handle_exit",
+            "move_left", "move_right", "move_up", "move_down", "toggle_pause", "handle_reset", "update_clock"]
+STAND_INS = [name for name in HANDLERS if not hasattr(main.SolitaireTarn, name)]
+handled = []
+for _name in STAND_INS:
+    setattr(main.SolitaireTarn, _name, lambda self, _name=_name: handled.append(_name))
+
+
+class Shuffler:
+    """The module's `random`: a seeded shuffle that keeps the order it made."""
+
+    def __init__(self, seed=1):
+        self._random = random.Random(seed)
+        self.decks = []
+
+    def shuffle(self, deck):
+        self._random.shuffle(deck)
+        self.decks.append([card["code"] for card in deck])
+
+
+def reset_files(ram_present=True):
+    """A fresh plug-in folder and an empty RAM file system (or none at all)."""
+    make_plugin_folder()
+    shutil.rmtree(RAM, ignore_errors=True)
+    if ram_present:
+        os.makedirs(RAM)
+    for module in (os_module, os_path, shutil_module):
+        module.failing.clear()
+        module.calls.clear()
+    loader.loads.clear()
+
+
+def open_game(seed=1):
+    """Opens the game on a stand-in session, as the host does; returns the screen."""
+    from session import Session
+    main.random = Shuffler(seed)
+    return Session().open(main.SolitaireTarn)
+
+
+def card(code, visible=True):
+    """A card record as the deal makes it."""
+    rank, suit = code[:-1], code[-1]
+    return {"code": code, "rank": RANKS.index(rank) + 1, "suit": suit,
+            "color": "red" if suit in "DH" else "black", "w_id": CODES.index(code), "visible": visible}
+
+
+def lay_out(screen, tableau=None, stock=(), waste=(), foundation=None, held=()):
+    """Puts the given piles on the table (card codes; a lower-case code is face down)."""
+    def cards(codes):
+        return [card(c.upper(), c == c.upper()) for c in codes]
+    screen.tableau = [cards(col) for col in (tableau or [[]] * 7)]
+    screen.stock = cards(stock)
+    screen.waste = cards(waste)
+    screen.foundation = [cards(f) for f in (foundation or [[]] * 4)]
+    screen.selected_cards = cards(held)
+
+
+reset_files()
