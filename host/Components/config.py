@@ -3,6 +3,10 @@ file (`configfile.path`); `configfile.save()` writes every saved value."""
 
 import os
 
+# keys handed to an entry by a settings list
+KEY_LEFT = 0
+KEY_RIGHT = 1
+
 
 class ConfigElement:
     def __init__(self, default):
@@ -82,6 +86,13 @@ class ConfigSelection(ConfigElement):
 
     def getText(self):
         return dict(self.choices).get(self._value, "")
+
+    def handleKey(self, key):
+        """Left and right step to the previous and next choice, round the ends."""
+        keys = self.keys()
+        if key in (KEY_LEFT, KEY_RIGHT) and keys:
+            index = keys.index(self._value) if self._value in keys else 0
+            self.value = keys[(index + (1 if key == KEY_RIGHT else -1)) % len(keys)]
 
 
 class ConfigBoolean(ConfigElement):
