@@ -10,7 +10,7 @@ MODULE_DIR = os.environ.get("STB_MODULE_DIR") or os.path.join(
     os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "build", "modules")
 
 # module -> the package it is a submodule of (None: top level)
-PACKAGES = {"variable": None, "plugin": None, "main": None, "telestrip": None}
+PACKAGES = {"variable": None, "plugin": None, "main": None, "telestrip": "subspackage"}
 
 _settings_dir = None
 

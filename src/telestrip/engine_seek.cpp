@@ -1,0 +1,90 @@
+// SubsEngineDVB: seeking to a time, by a time, and stepping one line.
+#include "engine.h"
+
+namespace engine {
+namespace {
+
+Obj scaledStart(const Obj& self, const Obj& line) { return scaled(self, line["start"]); }
+
+Obj lastIndex(const Obj& self) { return Obj(py::len(self.attr("subsList")) - 1); }
+
+void printPosition(const char* label, const Obj& self) {
+    py::print(Obj(label) + py::str(self.attr("position")));
+}
+
+// The index of the line whose scaled start is at or around `time`.
+Obj findTime(const Obj& self, const Obj& time) {
+    Obj lines = self.attr("subsList");
+    Obj last = lines[-1];
+    Obj firstStart = scaledStart(self, lines[0]);
+    Obj lastStart = scaledStart(self, last);
+    if (time > lastStart) return lines.call("index", last);
+    if (time < firstStart) return 0;
+    if (py::abs(time - firstStart) < py::abs(time - lastStart)) {
+        Obj p = 0;
+        for (Obj s = firstStart; time > s; s = scaledStart(self, lineAt(self, p))) p = p + 1;
+        return p;
+    }
+    Obj p = lines.call("index", last);
+    for (Obj s = lastStart; time < s; s = scaledStart(self, lineAt(self, p))) p = p - 1;
+    return p;
+}
+
+// The index of the line about `time` ms from the current line's start.
+Obj findOffset(const Obj& self, const Obj& time) {
+    Obj base = scaledStart(self, currentLine(self));
+    Obj p = self.attr("position");
+    Obj d = 0;
+    if (time > Obj(0)) {
+        while (p != lastIndex(self) && time > d) {
+            p = p + 1;
+            d = scaledStart(self, lineAt(self, p)) - base;
+        }
+    } else {
+        while (p != Obj(0) && time < d) {
+            p = p - 1;
+            d = scaled(self, lineAt(self, p)["end"]) - base;
+        }
+    }
+    return p;
+}
+
+}  // namespace
+
+void seekTo(Obj self, Obj time) {
+    if (noLines(self)) return;
+    stopTimers(self);
+    printPosition("[SubsEngineDVB] seekTo, position before seek: ", self);
+    self.set("position", findTime(self, time));
+    printPosition("[SubsEngineDVB] seekTo, position after seek: ", self);
+    showMoved(self);
+}
+
+void seekRelative(Obj self, Obj time) {
+    if (noLines(self)) return;
+    stopTimers(self);
+    printPosition("[SubsEngine] seekRelative, position before seek: ", self);
+    self.set("position", findOffset(self, time));
+    printPosition("[SubsEngine] seekRelative, position after seek: ", self);
+    showMoved(self);
+}
+
+void toNextSub(Obj self) {
+    if (noLines(self)) return;
+    stopTimers(self);
+    Obj position = self.attr("position");
+    if (self.attr("renderer").attr("subShown").truthy() && position < lastIndex(self)) {
+        self.set("position", position + 1);
+    }
+    showMoved(self);
+}
+
+void toPrevSub(Obj self) {
+    if (noLines(self)) return;
+    stopTimers(self);
+    Obj position = self.attr("position");
+    if (position > Obj(0)) self.set("position", position - 1);
+    showMoved(self);
+}
+
+}  // namespace engine
