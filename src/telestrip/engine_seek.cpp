@@ -1,4 +1,6 @@
 // SubsEngineDVB: seeking to a time, by a time, and stepping one line.
+#include <string>
+
 #include "engine.h"
 
 namespace engine {
@@ -8,8 +10,19 @@ Obj scaledStart(const Obj& self, const Obj& line) { return scaled(self, line["st
 
 Obj lastIndex(const Obj& self) { return Obj(py::len(self.attr("subsList")) - 1); }
 
-void printPosition(const char* label, const Obj& self) {
-    py::print(Obj(label) + py::str(self.attr("position")));
+void printPosition(const std::string& text, const Obj& self) {
+    py::print(Obj(text) + py::str(self.attr("position")));
+}
+
+// Moves to the line that `find` gives, with the position printed before and after.
+template <class Find>
+void seek(const Obj& self, const std::string& prefix, Find find) {
+    if (noLines(self)) return;
+    stopTimers(self);
+    printPosition(prefix + "position before seek: ", self);
+    self.set("position", find());
+    printPosition(prefix + "position after seek: ", self);
+    showMoved(self);
 }
 
 // The index of the line whose scaled start is at or around `time`.
@@ -52,21 +65,11 @@ Obj findOffset(const Obj& self, const Obj& time) {
 }  // namespace
 
 void seekTo(Obj self, Obj time) {
-    if (noLines(self)) return;
-    stopTimers(self);
-    printPosition("[SubsEngineDVB] seekTo, position before seek: ", self);
-    self.set("position", findTime(self, time));
-    printPosition("[SubsEngineDVB] seekTo, position after seek: ", self);
-    showMoved(self);
+    seek(self, "[SubsEngineDVB] seekTo, ", [&] { return findTime(self, time); });
 }
 
 void seekRelative(Obj self, Obj time) {
-    if (noLines(self)) return;
-    stopTimers(self);
-    printPosition("[SubsEngine] seekRelative, position before seek: ", self);
-    self.set("position", findOffset(self, time));
-    printPosition("[SubsEngine] seekRelative, position after seek: ", self);
-    showMoved(self);
+    seek(self, "[SubsEngine] seekRelative, ", [&] { return findOffset(self, time); });
 }
 
 void toNextSub(Obj self) {
