@@ -1,6 +1,8 @@
 // SubsEngineDVB: construction, position, display, start, pause and close.
 #include "engine.h"
 
+#include <string>
+
 #include "telestrip.h"
 
 namespace engine {
@@ -14,10 +16,6 @@ Obj lineAt(const Obj& self, const Obj& index) { return self.attr("subsList")[ind
 Obj currentLine(const Obj& self) { return lineAt(self, self.attr("position")); }
 
 Obj scaled(const Obj& self, const Obj& ticks) { return ticks / 90.0 * self.attr("fpsRatio"); }
-
-void callEach(const Obj& callables, const Obj& argument) {
-    for (Obj fn : py::iterate(callables)) fn(argument);
-}
 
 void stopTimers(const Obj& self) {
     self.attr("waitTimer").call("stop");
@@ -33,6 +31,10 @@ void showMoved(const Obj& self) {
 }
 
 namespace {
+
+void callEach(const Obj& callables, const Obj& argument) {
+    for (Obj fn : py::iterate(callables)) fn(argument);
+}
 
 // A single-shot timer whose expiry runs the method `expiry` of the engine.
 void addTimer(const Obj& self, const std::string& name, const char* expiry) {

@@ -18,7 +18,6 @@ Obj lineAt(const Obj& self, const Obj& index);
 Obj currentLine(const Obj& self);
 // ticks (or a difference of them) to milliseconds, scaled by fpsRatio
 Obj scaled(const Obj& self, const Obj& ticks);
-void callEach(const Obj& callables, const Obj& argument);
 // stops waitTimer, then hideTimer
 void stopTimers(const Obj& self);
 // after a move: the line is displayed and, while playing, timed from now

@@ -6,8 +6,6 @@
 namespace engine {
 namespace {
 
-Obj scaledStart(const Obj& self, const Obj& line) { return scaled(self, line["start"]); }
-
 Obj lastIndex(const Obj& self) { return Obj(py::len(self.attr("subsList")) - 1); }
 
 void printPosition(const std::string& text, const Obj& self) {
@@ -20,43 +18,60 @@ void seek(const Obj& self, const std::string& prefix, Find find) {
     if (noLines(self)) return;
     stopTimers(self);
     printPosition(prefix + "position before seek: ", self);
-    self.set("position", find());
+    self.set("position", Obj(find()));
     printPosition(prefix + "position after seek: ", self);
     showMoved(self);
 }
 
+// The scaled times of the list's lines. A scan runs no other code, so the
+// list and the ratio are read once for it.
+struct Scale {
+    explicit Scale(const Obj& self) : lines(self.attr("subsList")), ratio(self.attr("fpsRatio")) {}
+    Obj start(long long p) const { return lines[Obj(p)][startKey] / ticksPerMs * ratio; }
+    Obj end(long long p) const { return lines[Obj(p)][endKey] / ticksPerMs * ratio; }
+    long long lastIndex() const { return py::len(lines) - 1; }
+    // the first line equal in content to the last
+    long long indexOfLast() const { return lines.call("index", lines[-1]).as_int(); }
+
+    Obj lines;
+    Obj ratio;
+    Obj startKey = "start";
+    Obj endKey = "end";
+    Obj ticksPerMs = 90.0;
+};
+
 // The index of the line whose scaled start is at or around `time`.
-Obj findTime(const Obj& self, const Obj& time) {
-    Obj lines = self.attr("subsList");
-    Obj last = lines[-1];
-    Obj firstStart = scaledStart(self, lines[0]);
-    Obj lastStart = scaledStart(self, last);
-    if (time > lastStart) return lines.call("index", last);
+long long findTime(const Obj& self, const Obj& time) {
+    Scale scale(self);
+    Obj firstStart = scale.start(0);
+    Obj lastStart = scale.start(-1);
+    if (time > lastStart) return scale.indexOfLast();
     if (time < firstStart) return 0;
+    long long p = 0;
     if (py::abs(time - firstStart) < py::abs(time - lastStart)) {
-        Obj p = 0;
-        for (Obj s = firstStart; time > s; s = scaledStart(self, lineAt(self, p))) p = p + 1;
+        for (Obj s = firstStart; time > s; s = scale.start(p)) ++p;
         return p;
     }
-    Obj p = lines.call("index", last);
-    for (Obj s = lastStart; time < s; s = scaledStart(self, lineAt(self, p))) p = p - 1;
+    p = scale.indexOfLast();
+    for (Obj s = lastStart; time < s; s = scale.start(p)) --p;
     return p;
 }
 
 // The index of the line about `time` ms from the current line's start.
-Obj findOffset(const Obj& self, const Obj& time) {
-    Obj base = scaledStart(self, currentLine(self));
-    Obj p = self.attr("position");
+long long findOffset(const Obj& self, const Obj& time) {
+    Scale scale(self);
+    long long p = self.attr("position").as_int();
+    Obj base = scale.start(p);
     Obj d = 0;
     if (time > Obj(0)) {
-        while (p != lastIndex(self) && time > d) {
-            p = p + 1;
-            d = scaledStart(self, lineAt(self, p)) - base;
+        while (p != scale.lastIndex() && time > d) {
+            ++p;
+            d = scale.start(p) - base;
         }
     } else {
-        while (p != Obj(0) && time < d) {
-            p = p - 1;
-            d = scaled(self, lineAt(self, p)["end"]) - base;
+        while (p != 0 && time < d) {
+            --p;
+            d = scale.end(p) - base;
         }
     }
     return p;
