@@ -208,6 +208,10 @@ class Commands(unittest.TestCase):
     def test_constructor_state(self):
         p = Playback([])
         e = telestrip.SubsEngineDVB(p.session, object(), p.renderer)
+        self.assertEqual(list(vars(e)), ["session", "renderer", "delay", "_SubsEngineDVB__position", "fpsRatio",
+                                         "subsList", "paused", "waitTimer", "waitTimer_conn", "hideTimer",
+                                         "hideTimer_conn", "onRenderSub", "onHideSub", "onPositionUpdate",
+                                         "nominalSubsFps"])
         self.assertEqual([e.delay, e.position, e.fpsRatio, e.subsList, e.paused, e.nominalSubsFps],
                          [0, 0, 1, None, True, None])
         self.assertIs(type(e.fpsRatio), int)
