@@ -11,7 +11,7 @@ MODULE_DIR = os.environ.get("STB_MODULE_DIR") or os.path.join(
 
 # module -> the package it is a submodule of (None: top level); modules not
 # named here (the tests' own) load at the top level
-PACKAGES = {"variable": None, "plugin": None, "main": "solitaire", "telestrip": None}
+PACKAGES = {"variable": None, "plugin": None, "main": "solitaire", "telestrip": "subspackage"}
 
 _settings_dir = None
 

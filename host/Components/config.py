@@ -136,10 +136,21 @@ class ConfigFloat(ConfigElement):
     def fromstring(self, text):
         return [int(part) for part in text.split(":")]
 
+    def setValue(self, value):
+        """Each part is kept within its (minimum, maximum) pair of `limits`."""
+        ConfigElement.setValue(self, [min(max(part, low), high) for part, (low, high) in zip(value, self.limits)])
+
     def getFloat(self):
         return float("%d.%s" % (self._value[0], self._value[1]))
 
     float = property(getFloat)
+
+
+class ConfigText(ConfigElement):
+    def __init__(self, default="", fixed_size=True, visible_width=False):
+        ConfigElement.__init__(self, default)
+        self.fixed_size = fixed_size
+        self.visible_width = visible_width
 
 
 class ConfigNothing(ConfigSelection):

@@ -1,0 +1,108 @@
+// SubsEngineDVB: seeking to a time, by a time, and stepping one line.
+#include <string>
+
+#include "engine.h"
+
+namespace engine {
+namespace {
+
+Obj lastIndex(const Obj& self) { return Obj(py::len(self.attr("subsList")) - 1); }
+
+void printPosition(const std::string& text, const Obj& self) {
+    py::print(Obj(text) + py::str(self.attr("position")));
+}
+
+// Moves to the line that `find` gives, with the position printed before and after.
+template <class Find>
+void seek(const Obj& self, const std::string& prefix, Find find) {
+    if (noLines(self)) return;
+    stopTimers(self);
+    printPosition(prefix + "position before seek: ", self);
+    self.set("position", Obj(find()));
+    printPosition(prefix + "position after seek: ", self);
+    showMoved(self);
+}
+
+// The scaled times of the list's lines. A scan runs no other code, so the
+// list and the ratio are read once for it.
+struct Scale {
+    explicit Scale(const Obj& self) : lines(self.attr("subsList")), ratio(self.attr("fpsRatio")) {}
+    Obj start(long long p) const { return lines[Obj(p)][startKey] / ticksPerMs * ratio; }
+    Obj end(long long p) const { return lines[Obj(p)][endKey] / ticksPerMs * ratio; }
+    long long lastIndex() const { return py::len(lines) - 1; }
+    // the first line equal in content to the last
+    long long indexOfLast() const { return lines.call("index", lines[-1]).as_int(); }
+
+    Obj lines;
+    Obj ratio;
+    Obj startKey = "start";
+    Obj endKey = "end";
+    Obj ticksPerMs = 90.0;
+};
+
+// The index of the line whose scaled start is at or around `time`.
+long long findTime(const Obj& self, const Obj& time) {
+    Scale scale(self);
+    Obj firstStart = scale.start(0);
+    Obj lastStart = scale.start(-1);
+    if (time > lastStart) return scale.indexOfLast();
+    if (time < firstStart) return 0;
+    long long p = 0;
+    if (py::abs(time - firstStart) < py::abs(time - lastStart)) {
+        for (Obj s = firstStart; time > s; s = scale.start(p)) ++p;
+        return p;
+    }
+    p = scale.indexOfLast();
+    for (Obj s = lastStart; time < s; s = scale.start(p)) --p;
+    return p;
+}
+
+// The index of the line about `time` ms from the current line's start.
+long long findOffset(const Obj& self, const Obj& time) {
+    Scale scale(self);
+    long long p = self.attr("position").as_int();
+    Obj base = scale.start(p);
+    Obj d = 0;
+    if (time > Obj(0)) {
+        while (p != scale.lastIndex() && time > d) {
+            ++p;
+            d = scale.start(p) - base;
+        }
+    } else {
+        while (p != 0 && time < d) {
+            --p;
+            d = scale.end(p) - base;
+        }
+    }
+    return p;
+}
+
+}  // namespace
+
+void seekTo(Obj self, Obj time) {
+    seek(self, "[SubsEngineDVB] seekTo, ", [&] { return findTime(self, time); });
+}
+
+void seekRelative(Obj self, Obj time) {
+    seek(self, "[SubsEngine] seekRelative, ", [&] { return findOffset(self, time); });
+}
+
+void toNextSub(Obj self) {
+    if (noLines(self)) return;
+    stopTimers(self);
+    Obj position = self.attr("position");
+    if (self.attr("renderer").attr("subShown").truthy() && position < lastIndex(self)) {
+        self.set("position", position + 1);
+    }
+    showMoved(self);
+}
+
+void toPrevSub(Obj self) {
+    if (noLines(self)) return;
+    stopTimers(self);
+    Obj position = self.attr("position");
+    if (position > Obj(0)) self.set("position", position - 1);
+    showMoved(self);
+}
+
+}  // namespace engine

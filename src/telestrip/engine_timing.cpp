@@ -1,0 +1,73 @@
+// SubsEngineDVB: the reference time and the two timer expiries.
+#include "engine.h"
+
+namespace engine {
+namespace {
+
+// Wall-clock milliseconds, through the module's `time`.
+Obj now() { return py::global("time").call("time") * 1000; }
+
+// Whether the line at p ends more than 18000 ticks (200 ms) before the next starts.
+bool clearsBeforeNext(const Obj& self, const Obj& p) {
+    Obj ratio = self.attr("fpsRatio");
+    return lineAt(self, p)["end"] * ratio + 18000 < lineAt(self, p + 1)["start"] * ratio;
+}
+
+// Moves on to the line after p and waits until it is due.
+void waitForNext(const Obj& self, const Obj& p) {
+    self.set("position", p + 1);
+    Obj next = lineAt(self, p + 1);
+    Obj reference = lineAt(self, self.attr("refposition"));
+    self.set("toTime", self.attr("reftime") + scaled(self, next["start"] - reference["start"]));
+    Obj wait = scaled(self, next["start"] - lineAt(self, p)["end"]) + self.attr("delay");
+    self.attr("waitTimer").call("start", py::int_(wait), true);
+}
+
+void showDue(const Obj& self) {
+    self.attr("waitTimer").call("stop");
+    self.call("renderSub");
+    self.call("startHideTimer");
+}
+
+}  // namespace
+
+void setRefTime(Obj self) {
+    self.set("reftime", now());
+    self.set("refposition", self.attr("position"));
+    self.set("delay", 0);
+}
+
+void startHideTimer(Obj self) {
+    if (noLines(self)) return;
+    Obj period = py::int_(currentLine(self)["duration"] * self.attr("fpsRatio"));
+    self.attr("hideTimer").call("start", period, true);
+}
+
+void hideTimerCallback(Obj self) {
+    if (noLines(self)) return;
+    Obj last = Obj(py::len(self.attr("subsList")) - 1);
+    Obj p = self.attr("position");
+    self.attr("hideTimer").call("stop");
+    self.attr("waitTimer").call("stop");
+    if (p == last || clearsBeforeNext(self, p)) self.call("hideSub");
+    if (p < last) waitForNext(self, p);
+}
+
+void doWait(Obj self) {
+    if (noLines(self)) return;
+    Obj diff = py::int_(self.attr("toTime") - now());
+    if (diff > Obj(50)) {
+        self.attr("waitTimer").call("start", diff, true);
+        return;
+    }
+    if (diff >= Obj(0)) {
+        py::print(Obj("[SubsEngineDVB] sub shown sooner by ") + py::str(diff) + " ms");
+        self.set("delay", 0);
+    } else {
+        py::print(Obj("[SubsEngineDVB] sub shown later by ") + py::str(py::abs(diff)) + " ms");
+        self.set("delay", diff);
+    }
+    showDue(self);
+}
+
+}  // namespace engine
