@@ -94,16 +94,6 @@ main.os = os_module
 main.shutil = shutil_module
 main.LoadPixmap = loader
 
-# Handlers that the moves, cursor, animation and clock files of the screen
-# provide; where one is not there, a recorder stands in for it.
-HANDLERS = ["run_animation", "run_blink", "handle_ok_short", "handle_ok_long", "handle_deal", "handle_exit",
-            "move_left", "move_right", "move_up", "move_down", "toggle_pause", "handle_reset", "update_clock"]
-STAND_INS = [name for name in HANDLERS if not hasattr(main.SolitaireTarn, name)]
-handled = []
-for _name in STAND_INS:
-    setattr(main.SolitaireTarn, _name, lambda self, _name=_name: handled.append(_name))
-
-
 class Shuffler:
     """The module's `random`: a seeded shuffle that keeps the order it made."""
 
