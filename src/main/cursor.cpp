@@ -5,8 +5,6 @@
 namespace solitaire {
 namespace {
 
-const long long kLastFoundation = 12;
-
 // A held run may be resized while the cursor is over its source column.
 bool resizing(const Obj& self) {
     return self.attr("can_resize").truthy() && self.attr("cursor_idx") == self.attr("source_idx");
@@ -17,9 +15,9 @@ void growRun(const Obj& self) {
     Obj column = self.attr("tableau")[self.attr("source_idx")];
     Obj held = self.attr("selected_cards");
     if (!column.truthy()) return;
-    Obj top = column[-1];
+    Obj card = top(column);
     Obj lowest = held[0];
-    if (!top["visible"].truthy() || top["color"] == lowest["color"] || top["rank"] != lowest["rank"] + 1) return;
+    if (!card["visible"].truthy() || card["color"] == lowest["color"] || card["rank"] != lowest["rank"] + 1) return;
     held.call("insert", 0, column.call("pop"));
     self.call("refresh_ui");
 }

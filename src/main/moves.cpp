@@ -5,8 +5,6 @@
 namespace solitaire {
 namespace {
 
-Obj top(const Obj& pile) { return pile[-1]; }
-
 void addScore(const Obj& self, int points) { self.set("score", self.attr("score") + points); }
 
 void hold(const Obj& self, const Obj& card, const char* sourceType) {

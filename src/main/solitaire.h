@@ -16,8 +16,12 @@ void init(Obj self, Obj session);
 const long long kStock = 7;
 const long long kWaste = 8;
 const long long kFirstFoundation = 9;
+const long long kLastFoundation = 12;
 inline bool isColumn(long long position) { return position >= 0 && position < kStock; }
-inline bool isFoundation(long long position) { return position >= kFirstFoundation && position <= 12; }
+inline bool isFoundation(long long position) { return position >= kFirstFoundation && position <= kLastFoundation; }
+
+// The top card of a pile.
+inline Obj top(const Obj& pile) { return pile[-1]; }
 
 inline long long cursorOf(const Obj& self) { return self.attr("cursor_idx").as_int(); }
 inline bool holding(const Obj& self) { return self.attr("selected_cards").truthy(); }
