@@ -21,6 +21,16 @@ def opened(subs, index, session=None):
     return chooser, closed
 
 
+class Shape(unittest.TestCase):
+    def test_namespaces(self):
+        for cls, names in [(Chooser, ["skin", "__init__", "jumpToFirstSubtitle", "jumpToLastSubtitle",
+                                      "selectSubtitle", "updateSubtitleList", "setInitialSelection", "format_time"]),
+                           (Help, ["skin", "__init__"])]:
+            with self.subTest(cls=cls.__name__):
+                self.assertEqual(cls.__bases__, (Screen,))
+                self.assertEqual([n for n in vars(cls) if not n.startswith("__") or n == "__init__"], names)
+
+
 class DictToTuple(unittest.TestCase):
     def test_rows_as_tuples(self):
         subs = [{"end": 2.0, "start": 1.5, "text": "a\nb", "index": 41}, {"index": "7", "text": "", "start": 0,
@@ -121,7 +131,6 @@ class HelpScreen(unittest.TestCase):
     def test_legend(self):
         session = Session()
         screen = session.open(Help)
-        self.assertEqual(Help.__bases__, (Screen,))
         expected = (
             YELLOW + "General Operations" + WHITE
             + ":\nKEY_OK\t= Show/Hide Status Screen"

@@ -56,6 +56,13 @@ class ClassShape(unittest.TestCase):
         self.assertEqual(Controller.fpsChoices, ["23.976", "24.000", "25.000", "29.970", "30.000", "50.000",
                                                  "59.940"])
 
+    def test_defined_in_module_order(self):
+        names = list(vars(telestrip))
+        order = ["FOUR_DECIMAL_LIMITS", "SubtitleChooser", "dict_to_tuple", "razmak", "SubsControllerDVB",
+                 "SubsEngineDVB", "LyrataDVBhelp", "bcolors"]
+        self.assertEqual(sorted(order, key=names.index), order)
+        self.assertEqual(names[-1], "bcolors")
+
     def test_skin(self):
         root = ET.fromstring(Controller.skin)
         self.assertEqual(list(root.attrib.items()), [("position", "68,28"), ("size", "1783,259"),

@@ -24,7 +24,7 @@ namespace {
 
 const char* const kFpsChoices[] = {"23.976", "24.000", "25.000", "29.970", "30.000", "50.000", "59.940"};
 
-// The ten labels in creation order, each with its first text: a blank before
+// The ten labels in creation order, each with its first text: what comes before
 // the translation, the text to translate (none: an empty label), and what follows.
 struct LabelText {
     const char* key;
@@ -72,7 +72,7 @@ Obj fpsChoices() {
     return choices;
 }
 
-Obj appendTo(const Obj& hooks, const Obj& fn) { return hooks.call("append", fn); }
+void appendTo(const Obj& hooks, const Obj& fn) { hooks.call("append", fn); }
 
 void subscribe(const Obj& self, const Obj& engine) {
     self.set("engine", engine);

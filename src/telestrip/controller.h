@@ -1,6 +1,6 @@
 // SubsControllerDVB, the screen that drives the engine while a file plays,
 // across its files: construction, hooks and timers (controller.cpp), the
-// status overlay (controller_overlay.cpp), the playback commands
+// overlay's layout (controller_skin.cpp), the status overlay (controller_overlay.cpp), the playback commands
 // (controller_commands.cpp), the event labels and sync (controller_event.cpp),
 // and frame rate, dialogs and exit (controller_dialogs.cpp).
 #pragma once
