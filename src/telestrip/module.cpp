@@ -29,9 +29,12 @@ void import_names() {
 void body(py::Obj) {
     import_names();
     define_settings();
+    define_SubtitleChooser();
     // U+00A0 NO-BREAK SPACE, appended to label texts
     py::set_global("razmak", "\xc2\xa0");
+    define_SubsControllerDVB();
     define_SubsEngineDVB();
+    define_LyrataDVBhelp();
     define_bcolors();
 }
 

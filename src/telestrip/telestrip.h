@@ -5,5 +5,9 @@
 
 // config.plugins.lyrata.dvb and FOUR_DECIMAL_LIMITS
 void define_settings();
+// SubtitleChooser and dict_to_tuple
+void define_SubtitleChooser();
+void define_SubsControllerDVB();
 void define_SubsEngineDVB();
+void define_LyrataDVBhelp();
 void define_bcolors();
