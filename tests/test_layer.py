@@ -5,6 +5,7 @@ import gc
 import os
 import types
 import unittest
+import weakref
 
 import support
 
@@ -45,6 +46,18 @@ class Functions(unittest.TestCase):
         gc.collect()
         self.assertEqual([tick(), tick(), tick()], [1, 2, 3])
         self.assertEqual(tick.__name__, "tick")
+
+    def test_a_cycle_through_a_closure_is_collected(self):
+        class Owner:
+            pass
+        owner = Owner()
+        owner.callback = probe.holding(owner)
+        self.assertIs(owner.callback(), owner)
+        self.assertIn(owner, gc.get_referents(owner.callback.__self__))
+        alive = weakref.ref(owner)
+        del owner
+        gc.collect()
+        self.assertIsNone(alive())
 
     def test_errors_travel_as_python_exceptions(self):
         with self.assertRaises(ValueError):

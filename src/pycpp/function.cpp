@@ -1,5 +1,6 @@
 #include "function.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "builtins.h"
@@ -12,9 +13,51 @@ struct FunctionData {
     std::string name;
     std::string qualname;
     Params params;
-    Body body;
+    std::unique_ptr<detail::Callable> body;
     PyMethodDef def{};
 };
+
+// The `self` of a function object: owns its data and shows the collector
+// the references the data holds.
+struct Holder {
+    PyObject_HEAD
+    FunctionData* data;
+};
+
+FunctionData* data_of(PyObject* holder) { return reinterpret_cast<Holder*>(holder)->data; }
+
+int traverse(PyObject* self, visitproc visit, void* arg) {
+    Py_VISIT(Py_TYPE(self));
+    if (FunctionData* f = data_of(self)) {
+        for (const Param& p : f->params) Py_VISIT(p.default_value.get());
+        for (const Obj* held : f->body->held) Py_VISIT(held->get());
+    }
+    return 0;
+}
+
+void dealloc(PyObject* self) {
+    PyTypeObject* type = Py_TYPE(self);
+    PyObject_GC_UnTrack(self);
+    delete std::exchange(reinterpret_cast<Holder*>(self)->data, nullptr);
+    type->tp_free(self);
+    Py_DECREF(type);
+}
+
+PyTypeObject* holder_type() {
+    static PyObject* type = nullptr;  // lives as long as the process
+    if (!type) {
+        static PyType_Slot slots[] = {
+            {Py_tp_dealloc, reinterpret_cast<void*>(dealloc)},
+            {Py_tp_traverse, reinterpret_cast<void*>(traverse)},
+            {0, nullptr},
+        };
+        static PyType_Spec spec = {"pycpp.FunctionData", sizeof(Holder), 0,
+                                   Py_TPFLAGS_DEFAULT | Py_TPFLAGS_HAVE_GC | Py_TPFLAGS_DISALLOW_INSTANTIATION,
+                                   slots};
+        type = check(PyType_FromSpec(&spec));
+    }
+    return reinterpret_cast<PyTypeObject*>(type);
+}
 
 [[noreturn]] void type_error(const FunctionData& f, const std::string& message) {
     raise(PyExc_TypeError, f.qualname + "() " + message);
@@ -117,20 +160,17 @@ void fill_defaults(const FunctionData& f, std::vector<Obj>& values) {
     }
 }
 
-PyObject* trampoline(PyObject* capsule, PyObject* const* args, Py_ssize_t nargsf, PyObject* kwnames) {
+PyObject* trampoline(PyObject* holder, PyObject* const* args, Py_ssize_t nargsf, PyObject* kwnames) {
     return guarded<PyObject*>(nullptr, [&]() -> PyObject* {
-        auto* f = static_cast<FunctionData*>(PyCapsule_GetPointer(capsule, nullptr));
-        if (!f) throw Error{};
+        FunctionData* f = data_of(holder);
         size_t nargs = static_cast<size_t>(PyVectorcall_NARGS(nargsf));
         std::vector<Obj> values(f->params.size());
         bind_positional(*f, args, nargs, values);
         bind_keywords(*f, args + nargs, kwnames, values);
         fill_defaults(*f, values);
-        return f->body(values).release();
+        return f->body->call(values).release();
     });
 }
-
-void destroy(PyObject* capsule) { delete static_cast<FunctionData*>(PyCapsule_GetPointer(capsule, nullptr)); }
 
 }  // namespace
 
@@ -146,22 +186,35 @@ Param::Param(const char* spec) : name(spec) {
 
 Param::Param(const char* param_name, Obj value) : name(param_name), default_value(std::move(value)) {}
 
+Obj make_function(const std::string& name, const std::string& qualname, Params params,
+                  std::unique_ptr<detail::Callable> body) {
+    auto data = std::make_unique<FunctionData>(FunctionData{name, qualname, std::move(params), std::move(body)});
+    PyTypeObject* type = holder_type();
+    Obj holder = Obj::steal(type->tp_alloc(type, 0));
+    FunctionData* f = data.get();
+    reinterpret_cast<Holder*>(holder.get())->data = data.release();
+    f->def.ml_name = f->name.c_str();
+    f->def.ml_meth = reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(trampoline));
+    f->def.ml_flags = METH_FASTCALL | METH_KEYWORDS;
+    return Obj::steal(PyCFunction_NewEx(&f->def, holder.get(), module().attr("__name__").get()));
+}
+
 Obj make_function(const std::string& name, const std::string& qualname, Params params, Body body) {
-    auto* data = new FunctionData{name, qualname, std::move(params), std::move(body)};
-    Obj capsule;
-    try {
-        capsule = Obj::steal(PyCapsule_New(data, nullptr, destroy));
-    } catch (...) {
-        delete data;
-        throw;
-    }
-    data->def.ml_name = data->name.c_str();
-    data->def.ml_meth = reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(trampoline));
-    data->def.ml_flags = METH_FASTCALL | METH_KEYWORDS;
-    return Obj::steal(PyCFunction_NewEx(&data->def, capsule.get(), module().attr("__name__").get()));
+    auto call = [](Body& stored, std::vector<Obj>& args) { return stored(args); };
+    return make_function(name, qualname, std::move(params), detail::hold(std::move(body), std::move(call)));
 }
 
 namespace detail {
+
+std::vector<const Obj*> Recording::within(const void* begin, size_t size) const {
+    auto start = reinterpret_cast<std::uintptr_t>(begin);
+    std::vector<const Obj*> inside;
+    for (const Obj* o : seen_) {
+        auto at = reinterpret_cast<std::uintptr_t>(o);
+        if (at >= start && at - start < size) inside.push_back(o);
+    }
+    return inside;
+}
 
 void check_arity(const std::string& name, const Params& params, size_t arity) {
     if (params.size() != arity) {

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -34,7 +35,54 @@ using Params = std::vector<Param>;
 // A body receives one value per parameter, in declaration order.
 using Body = std::function<Obj(std::vector<Obj>&)>;
 
+namespace detail {
+
+// A function's C++ body with the Python references it holds (its captures),
+// which the garbage collector is shown as it is shown a Python closure's
+// cells: a cycle that runs through a closure is then collected.
+struct Callable {
+    virtual ~Callable() = default;
+    virtual Obj call(std::vector<Obj>& args) = 0;
+    std::vector<const Obj*> held;
+};
+
+// Notes the Obj copied or moved while it lives (see detail::constructed).
+class Recording {
+public:
+    Recording() : previous_(std::exchange(constructed, &seen_)) {}
+    ~Recording() { constructed = previous_; }
+    Recording(const Recording&) = delete;
+    Recording& operator=(const Recording&) = delete;
+    // Those noted that lie within the `size` bytes at `begin`.
+    std::vector<const Obj*> within(const void* begin, size_t size) const;
+
+private:
+    std::vector<const Obj*> seen_;
+    std::vector<const Obj*>* previous_;
+};
+
+// Moves `f` into a new Callable; the Obj it holds are those moved into the
+// Callable's own storage on the way.
+template <class F, class Call>
+std::unique_ptr<Callable> hold(F f, Call call) {
+    struct Stored final : Callable {
+        Stored(F&& body, Call&& caller) : f(std::move(body)), c(std::move(caller)) {}
+        Obj call(std::vector<Obj>& args) override { return c(f, args); }
+        F f;
+        Call c;
+    };
+    Recording recording;
+    auto stored = std::make_unique<Stored>(std::move(f), std::move(call));
+    stored->held = recording.within(stored.get(), sizeof(Stored));
+    return stored;
+}
+
+}  // namespace detail
+
 // A function object named `name`; `qualname` names it in TypeError texts.
+Obj make_function(const std::string& name, const std::string& qualname, Params params,
+                  std::unique_ptr<detail::Callable> body);
+// The same for a std::function, whose target the collector cannot see into.
 Obj make_function(const std::string& name, const std::string& qualname, Params params, Body body);
 
 namespace detail {
@@ -72,15 +120,17 @@ void check_arity(const std::string& name, const Params& params, size_t arity);
 }  // namespace detail
 
 // Wraps a C++ callable taking one Obj per parameter. It may return void
-// (None), an Obj, or a value an Obj converts from.
+// (None), an Obj, or a value an Obj converts from. The Obj it captures are
+// seen by the garbage collector.
 template <class F>
 Obj function(const std::string& name, Params params, F f, const std::string& qualname = "") {
-    constexpr size_t arity = detail::signature<std::decay_t<F>>::arity;
+    constexpr size_t arity = detail::signature<F>::arity;
     detail::check_arity(name, params, arity);
-    Body body = [f = std::move(f)](std::vector<Obj>& args) mutable {
-        return detail::invoke(f, args, std::make_index_sequence<arity>{});
+    auto call = [](F& body, std::vector<Obj>& args) {
+        return detail::invoke(body, args, std::make_index_sequence<arity>{});
     };
-    return make_function(name, qualname.empty() ? name : qualname, std::move(params), std::move(body));
+    return make_function(name, qualname.empty() ? name : qualname, std::move(params),
+                         detail::hold(std::move(f), std::move(call)));
 }
 
 }  // namespace py

@@ -18,6 +18,11 @@ Obj counter() {
     });
 }
 
+// A closure holding `target`, which answers it when called.
+Obj holding(Obj target) {
+    return py::function("held", {}, [target] { return target; });
+}
+
 void define_point() {
     py::Class("Point", {py::global("object")})
         .attr("ORIGIN", py::tuple({0, 0}))
@@ -45,6 +50,7 @@ void body(Obj) {
     py::import_from("collections", {"OrderedDict", "namedtuple"});
     py::set_global("echo", py::function("echo", {"a", py::Param("b", 2), "*args", py::Param("c", 3), "**kwargs"}, echo));
     py::set_global("counter", py::function("counter", {}, counter));
+    py::set_global("holding", py::function("holding", {"target"}, holding));
     py::set_global("fail", py::function("fail", {"kind"}, [](Obj kind) -> Obj {
         if (kind.text() == "cpp") throw std::runtime_error("plain C++ failure");
         return py::global("int")("not a number");
