@@ -3,10 +3,12 @@
 import collections
 import gc
 import os
+import sys
 import types
 import unittest
 import weakref
 
+import soak
 import support
 
 probe = support.load("probe")
@@ -132,6 +134,18 @@ class Classes(unittest.TestCase):
 
         self.assertEqual(Twice(4).x, 4)
         self.assertEqual(Twice(4).getX(), 8)
+
+    @soak.counting
+    def test_attribute_names_do_not_pile_up_in_the_type_cache(self):
+        # each class has its own slots in the interpreter's type attribute
+        # cache; a lookup leaves its name there
+        points = [type("P%d" % i, (probe.Point,), {})(i) for i in range(2000)]
+        gc.collect()
+        before = sys.getallocatedblocks()
+        for p in points:
+            p.getX()
+        gc.collect()
+        self.assertLess(sys.getallocatedblocks() - before, 200)
 
 
 if __name__ == "__main__":

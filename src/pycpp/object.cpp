@@ -50,10 +50,15 @@ Obj Obj::steal(PyObject* p) {
 
 Obj Obj::borrow(PyObject* p) { return steal(Py_XNewRef(p)); }
 
-Obj Obj::attr(const char* name) const { return steal(PyObject_GetAttrString(p_, name)); }
+// Attribute names are interned, as the names in Python code are: the
+// interpreter's type attribute cache then recognises them, where a fresh copy
+// of the name would miss it and stay referenced from one of its slots.
+static Obj interned(const char* name) { return Obj::steal(PyUnicode_InternFromString(name)); }
+
+Obj Obj::attr(const char* name) const { return steal(PyObject_GetAttr(p_, interned(name).get())); }
 
 bool Obj::hasattr(const char* name) const {
-    PyObject* value = PyObject_GetAttrString(p_, name);
+    PyObject* value = PyObject_GetAttr(p_, interned(name).get());
     if (value) {
         Py_DECREF(value);
         return true;
