@@ -21,6 +21,7 @@ class Functions(unittest.TestCase):
             ((1, 5, 6, 7), {}, (1, 5, (6, 7), 3, {})),
             ((), {"a": 1, "c": 9, "z": 0}, (1, 2, (), 9, {"z": 0})),
             ((1,), {"b": 4}, (1, 4, (), 3, {})),
+            ((1,), {"b\0": 4, "\udc80": 5}, (1, 2, (), 3, {"b\0": 4, "\udc80": 5})),
         ]
         for args, kwargs, expected in cases:
             with self.subTest(args=args, kwargs=kwargs):
@@ -34,6 +35,8 @@ class Functions(unittest.TestCase):
             (lambda: probe.fmt(1, 2, 3), "fmt() takes 2 positional arguments but 3 were given"),
             (lambda: probe.counter(1), "counter() takes 0 positional arguments but 1 was given"),
             (lambda: probe.fmt(1, specs=2), "fmt() got an unexpected keyword argument 'specs'"),
+            (lambda: probe.fmt(1, **{"spec\0x": 2}), "fmt() got an unexpected keyword argument 'spec\0x'"),
+            (lambda: probe.fmt(1, **{"\udc80": 2}), "fmt() got an unexpected keyword argument '\udc80'"),
             (lambda: probe.Point(), "Point.__init__() missing 1 required positional argument: 'x'"),
             (lambda: probe.Point(1, 2, 3), "Point.__init__() takes from 2 to 3 positional arguments but 4 were given"),
         ]

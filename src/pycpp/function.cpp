@@ -85,11 +85,21 @@ size_t star_index(const Params& params) {
     return params.size();
 }
 
-int find_param(const Params& params, const char* name) {
+// The plain parameter that the keyword `key` names, compared as str: a name
+// with a NUL in it or one that UTF-8 cannot encode names none.
+int find_param(const Params& params, const Obj& key) {
     for (size_t i = 0; i < params.size(); ++i) {
-        if (params[i].kind == Param::Plain && params[i].name == name) return static_cast<int>(i);
+        const Param& p = params[i];
+        if (p.kind == Param::Plain && PyUnicode_CompareWithASCIIString(key.get(), p.name.c_str()) == 0) {
+            return static_cast<int>(i);
+        }
     }
     return -1;
+}
+
+[[noreturn]] void unexpected_keyword(const FunctionData& f, const Obj& key) {
+    PyErr_Format(PyExc_TypeError, "%s() got an unexpected keyword argument '%U'", f.qualname.c_str(), key.get());
+    throw Error{};
 }
 
 void too_many_positional(const FunctionData& f, size_t positional, size_t given) {
@@ -126,15 +136,16 @@ void bind_keywords(const FunctionData& f, PyObject* const* kwvalues, PyObject* k
     Py_ssize_t count = kwnames ? PyTuple_GET_SIZE(kwnames) : 0;
     for (Py_ssize_t k = 0; k < count; ++k) {
         Obj key = Obj::borrow(PyTuple_GET_ITEM(kwnames, k));
-        std::string name = key.text();
-        int index = find_param(f.params, name.c_str());
-        if (index >= 0 && values[index].valid()) type_error(f, "got multiple values for argument '" + name + "'");
+        int index = find_param(f.params, key);
+        if (index >= 0 && values[index].valid()) {
+            type_error(f, "got multiple values for argument '" + f.params[index].name + "'");
+        }
         if (index >= 0) {
             values[index] = Obj::borrow(kwvalues[k]);
         } else if (extra.valid()) {
             extra.setitem(key, Obj::borrow(kwvalues[k]));
         } else {
-            type_error(f, "got an unexpected keyword argument '" + name + "'");
+            unexpected_keyword(f, key);
         }
     }
 }
