@@ -1,11 +1,25 @@
 """Reference-leak soak: repeats a cycle and watches the interpreter's allocated blocks."""
 
 import gc
+import platform
 import sys
 import unittest
 
 # With PYTHONMALLOC=malloc (the sanitizer run) the interpreter counts no blocks.
 counting = unittest.skipUnless(sys.getallocatedblocks() > 0, "the allocator counts no blocks")
+
+# The box's build runs its suites under qemu, about ten times slower; the
+# sanitizer run is some four times slower.
+EMULATED = platform.machine().startswith("arm")
+SANITIZED = sys.getallocatedblocks() == 0
+
+
+def scaled(count):
+    """A count of cycles or cases for this run: a quarter of it under
+    emulation, half with the sanitizers, but at least 10 (which still shows a
+    leak of one object per cycle)."""
+    divisor = 4 if EMULATED else 2 if SANITIZED else 1
+    return count if divisor == 1 else max(count // divisor, 10)
 
 
 def blocks_growth(cycle, per_round=200, rounds=5, warmup=100):

@@ -1,0 +1,48 @@
+"""Reference-leak soak of the telestrip controller: opened over a playing
+engine, driven by every action (each dialog answered) and closed."""
+
+import unittest
+
+import soak
+from controlling import Controlled, clock, line
+
+
+@soak.counting
+class Controller(unittest.TestCase):
+    LINES = [line(0, 2000, "A"), line(3000, 5000, "B"), line(6000, 8000, "C"), line(70000, 71000, "D")]
+    # every action of "TelestripActions" but the exit, which ends each cycle
+    ACTIONS = ["showHideStatus", "playPauseSub", "pauseSub", "resumeSub", "restartSub", "nextSub", "nextSubMinute",
+               "prevSub", "prevSubMinute", "eventSync", "changeFps", "showHelp", "openSubtitleChooser",
+               "nextSubManual", "prevSubManual"]
+
+    def answer(self, p):
+        """Answers the dialog an action opened, as the viewer would."""
+        dialog = p.dialog
+        if dialog is p.controller:
+            return
+        if hasattr(dialog, "enter"):
+            dialog.enter(2)
+        elif "actions" in dialog:
+            dialog["actions"].press("ok" if "subList" in dialog else "cancel")
+        else:
+            dialog.close()
+
+    def test_opened_driven_by_every_action_and_closed(self):
+        def cycle():
+            p = Controlled([dict(sub) for sub in self.LINES], True, True, 25)
+            p.set_event("News", int(clock.time()) - 30, 600)
+            for action in self.ACTIONS:
+                p.press(action)
+                self.answer(p)
+                clock.advance(700)
+            p.press("exitPlugin")
+            p.dialog.no()
+            p.press("exitPlugin")
+            p.dialog.yes()
+            self.assertNotIn(p.controller, p.session.dialog_stack)
+
+        soak.assert_no_leak(self, cycle, per_round=soak.scaled(60), warmup=soak.scaled(20))
+
+
+if __name__ == "__main__":
+    unittest.main()
