@@ -5,5 +5,7 @@
 
 // config.plugins.lyrata.dvb and FOUR_DECIMAL_LIMITS
 void define_settings();
+void define_SubsSetupDVBPlayer();
+void define_LyrataDVB();
 void define_SubsEngineDVB();
 void define_bcolors();
