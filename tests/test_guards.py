@@ -1,12 +1,40 @@
-import _interpreters
 import os
+import re
 import sys
 import unittest
 
 import support
 
+if sys.version_info >= (3, 13):
+    import _interpreters
+else:
+    import _xxsubinterpreters
+
 REINIT = "Module '%s' has already been imported. Re-initialisation is not supported."
 INTERPRETER = "Interpreter change detected - this module can only be loaded into one interpreter per process."
+
+
+def run_in_new_interpreter(script):
+    """Runs `script` in a new sub-interpreter of the legacy kind and returns
+    (exception type name, message) of its failure, or None."""
+    if sys.version_info >= (3, 13):
+        interp = _interpreters.create("legacy")
+        try:
+            failure = _interpreters.run_string(interp, script)
+        finally:
+            _interpreters.destroy(interp)
+        return None if failure is None else (failure.type.__name__, failure.msg)
+    # 3.11: isolated=False is what Py_NewInterpreter() makes; a failure is
+    # raised as RunFailedError("<class 'ImportError'>: message").
+    interp = _xxsubinterpreters.create(isolated=False)
+    try:
+        _xxsubinterpreters.run_string(interp, script)
+    except _xxsubinterpreters.RunFailedError as failure:
+        match = re.fullmatch(r"<class '(?:\w+\.)*(\w+)'>: (.*)", str(failure), re.S)
+        return match.groups() if match else str(failure)
+    finally:
+        _xxsubinterpreters.destroy(interp)
+    return None
 
 
 class ModuleGuards(unittest.TestCase):
@@ -27,15 +55,8 @@ class ModuleGuards(unittest.TestCase):
         for name in support.PACKAGES:
             with self.subTest(module=name):
                 support.load(name)
-                interp = _interpreters.create("legacy")
-                try:
-                    script = "import sys; sys.path[:0] = %r; import support; support.load(%r)" % (paths, name)
-                    failure = _interpreters.run_string(interp, script)
-                finally:
-                    _interpreters.destroy(interp)
-                self.assertIsNotNone(failure)
-                self.assertEqual(failure.type.__name__, "ImportError")
-                self.assertEqual(failure.msg, INTERPRETER)
+                script = "import sys; sys.path[:0] = %r; import support; support.load(%r)" % (paths, name)
+                self.assertEqual(run_in_new_interpreter(script), ("ImportError", INTERPRETER))
 
 
 if __name__ == "__main__":
