@@ -5,6 +5,7 @@ import os
 import random
 import shutil
 import tempfile
+import unittest
 
 import support
 
@@ -94,16 +95,6 @@ main.os = os_module
 main.shutil = shutil_module
 main.LoadPixmap = loader
 
-# Handlers that the moves, cursor, animation and clock files of the screen
-# provide; where one is not there, a recorder stands in for it.
-HANDLERS = ["run_animation", "run_blink", "handle_ok_short", "handle_ok_long", "handle_deal", "handle_exit",
-            "move_left", "move_right", "move_up", "move_down", "toggle_pause", "handle_reset", "update_clock"]
-STAND_INS = [name for name in HANDLERS if not hasattr(main.SolitaireTarn, name)]
-handled = []
-for _name in STAND_INS:
-    setattr(main.SolitaireTarn, _name, lambda self, _name=_name: handled.append(_name))
-
-
 class Shuffler:
     """The module's `random`: a seeded shuffle that keeps the order it made."""
 
@@ -114,6 +105,16 @@ class Shuffler:
     def shuffle(self, deck):
         self._random.shuffle(deck)
         self.decks.append([card["code"] for card in deck])
+
+
+class Arranged:
+    """The module's `random`: the deck comes out in the given order of card codes."""
+
+    def __init__(self, codes):
+        self.order = list(codes)
+
+    def shuffle(self, deck):
+        deck.sort(key=lambda c: self.order.index(c["code"]))
 
 
 def reset_files(ram_present=True):
@@ -133,6 +134,37 @@ def open_game(seed=1):
     from session import Session
     main.random = Shuffler(seed)
     return Session().open(main.SolitaireTarn)
+
+
+class GameTest(unittest.TestCase):
+    """A freshly dealt game on a fresh plug-in folder, its redraws recorded."""
+
+    def setUp(self):
+        reset_files()
+        self.screen = open_game()
+        self.redraws = count_redraws(self.screen)
+
+
+def press(screen, *actions):
+    """Presses the actions in turn through the screen's action map."""
+    for name in actions:
+        assert screen["actions"].press(name), name
+
+
+def count_redraws(screen):
+    """Makes the screen record each redraw (with the cursor at that moment); returns the record."""
+    record = []
+
+    def refresh_ui():
+        record.append(screen.cursor_idx)
+        type(screen).refresh_ui(screen)
+    screen.refresh_ui = refresh_ui
+    return record
+
+
+def shown(pile):
+    """A pile as `lay_out` takes it: card codes, lower case for a face-down card."""
+    return [c["code"] if c["visible"] else c["code"].lower() for c in pile]
 
 
 def card(code, visible=True):

@@ -38,11 +38,8 @@ class ModuleSetUp(unittest.TestCase):
                  "check_foundation_logic", "check_win", "handle_exit", "handle_reset", "toggle_pause",
                  "handle_deal", "move_left", "move_right", "move_up", "move_down", "update_clock",
                  "_prepare_ram_disk", "cleanup_ram_disk", "load_pixmap"]
-        built = [name for name in vars(main.SolitaireTarn) if name in order and name not in cards.STAND_INS]
-        self.assertEqual(built, [name for name in order if name in built])
-        self.assertLessEqual({"create_skin", "__init__", "start_game", "get_rank_val", "refresh_ui",
-                              "update_cursor_pos", "update_dynamic_help", "_prepare_ram_disk",
-                              "cleanup_ram_disk", "load_pixmap"}, set(built))
+        methods = [name for name, value in vars(main.SolitaireTarn).items() if callable(value)]
+        self.assertEqual(methods, order)
 
 
 class RankValues(unittest.TestCase):

@@ -39,8 +39,6 @@ void drawColumn(const Obj& self, int c) {
     }
 }
 
-Obj top(const Obj& pile) { return pile[-1]; }
-
 void drawTopCards(const Obj& self) {
     Obj stock = self.attr("stock");
     if (stock.truthy()) draw(self, top(stock), backPath(), Obj(), 60, 50);

@@ -1,0 +1,71 @@
+// Card animations: a flip that narrows a card and widens it again, and a
+// blink that hides and shows it, each on its own repeating timer.
+#include "solitaire.h"
+
+namespace solitaire {
+namespace {
+
+const int kFlipPeriod = 30;
+const int kBlinkPeriod = 50;
+const int kFlipTicks = 9;
+const int kBlinkTicks = 6;
+
+Obj cardWidget(const Obj& self, const Obj& wId) { return self[Obj("card_%d") % wId]; }
+
+void resizeCard(const Obj& self, const Obj& wId, const Obj& width) {
+    cardWidget(self, wId).attr("instance").call("resize", py::global("eSize")(width, self.attr("CARD_H")));
+}
+
+// Adds one to a step counter and returns the new count.
+Obj nextStep(const Obj& self, const char* field) {
+    self.set(field, self.attr(field) + 1);
+    return self.attr(field);
+}
+
+}  // namespace
+
+void start_flip_anim(Obj self, Obj card_id) {
+    // A flip taken over half-way gives its card back its full width.
+    Obj step = self.attr("anim_step");
+    if (step > Obj(0) && step < Obj(kFlipTicks)) resizeCard(self, self.attr("anim_card_id"), self.attr("CARD_W"));
+    self.set("anim_card_id", card_id);
+    self.set("anim_step", 0);
+    self.attr("anim_timer").call("start", kFlipPeriod, false);
+}
+
+void run_animation(Obj self) {
+    Obj card = self.attr("anim_card_id");
+    Obj step = nextStep(self, "anim_step");
+    Obj cardW = self.attr("CARD_W");
+    if (step <= Obj(4)) {
+        Obj width = cardW - step * 40;
+        resizeCard(self, card, width > Obj(10) ? width : Obj(10));
+    } else if (step < Obj(kFlipTicks)) {
+        Obj width = Obj(10) + (step - 4) * 40;
+        resizeCard(self, card, width < cardW ? width : cardW);
+    } else {
+        self.attr("anim_timer").call("stop");
+        resizeCard(self, card, cardW);
+        if (cursorOf(self) == kStock) self.set("cursor_idx", kWaste);
+        self.call("refresh_ui");
+    }
+}
+
+void start_blink_anim(Obj self, Obj card_id) {
+    self.set("blink_card_id", card_id);
+    self.set("blink_step", 0);
+    self.attr("blink_timer").call("start", kBlinkPeriod, false);
+}
+
+void run_blink(Obj self) {
+    Obj widget = cardWidget(self, self.attr("blink_card_id"));
+    Obj step = nextStep(self, "blink_step");
+    widget.call(step % 2 == Obj(0) ? "show" : "hide");
+    if (step > Obj(kBlinkTicks)) {
+        self.attr("blink_timer").call("stop");
+        widget.call("show");
+        self.call("refresh_ui");
+    }
+}
+
+}  // namespace solitaire
