@@ -1,5 +1,7 @@
 """The stand-in session: opens screens as the host does and records what happened."""
 
+from Components.Sources.EventInfo import EventInfo
+
 
 def _run(hooks):
     for fn in list(hooks):
@@ -8,7 +10,7 @@ def _run(hooks):
 
 class Session:
     def __init__(self):
-        self.screen = {}
+        self.screen = {"Event_Now": EventInfo(None, EventInfo.NOW), "Event_Next": EventInfo(None, EventInfo.NEXT)}
         self.dialog_stack = []
         self.opened = []
         self.dialogs = []

@@ -31,9 +31,12 @@ void body(py::Obj) {
     define_settings();
     define_SubsSetupDVBPlayer();
     define_LyrataDVB();
+    define_SubtitleChooser();
     // U+00A0 NO-BREAK SPACE, appended to label texts
     py::set_global("razmak", "\xc2\xa0");
+    define_SubsControllerDVB();
     define_SubsEngineDVB();
+    define_LyrataDVBhelp();
     define_bcolors();
 }
 

@@ -7,5 +7,9 @@
 void define_settings();
 void define_SubsSetupDVBPlayer();
 void define_LyrataDVB();
+// SubtitleChooser and dict_to_tuple
+void define_SubtitleChooser();
+void define_SubsControllerDVB();
 void define_SubsEngineDVB();
+void define_LyrataDVBhelp();
 void define_bcolors();

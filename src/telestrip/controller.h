@@ -1,0 +1,57 @@
+// SubsControllerDVB, the screen that drives the engine while a file plays,
+// across its files: construction, hooks and timers (controller.cpp), the
+// overlay's layout (controller_skin.cpp), the status overlay (controller_overlay.cpp), the playback commands
+// (controller_commands.cpp), the event labels and sync (controller_event.cpp),
+// and frame rate, dialogs and exit (controller_dialogs.cpp).
+#pragma once
+
+#include "pycpp.h"
+
+namespace controller {
+
+using py::Obj;
+
+// the package's translation
+Obj tr(const char* text);
+// str(value); a text stays as it is
+Obj textForm(const Obj& value);
+// seconds as H:MM:SS, the hours unpadded; floor division, fractions dropped
+Obj clockText(const Obj& seconds);
+
+const char* overlaySkin();
+
+void onUpdateSubPosition(Obj self, Obj position);
+void onRenderSub(Obj self, Obj sub);
+void onHideSub(Obj self, Obj sub);
+void showStatusWithTimer(Obj self);
+void showStatus(Obj self, Obj withTimer);
+void hideStatus(Obj self);
+void showHideStatus(Obj self);
+void updateSubtitle(Obj self, Obj sub, Obj active);
+void updateSubtitlesPosition(Obj self, Obj position);
+void updateSubtitlesTime(Obj self, Obj sub);
+void updateSubtitlesFps(Obj self);
+
+void playPause(Obj self);
+void pause(Obj self);
+void resume(Obj self);
+void restart(Obj self);
+void nextSkip(Obj self);
+void nextMinuteSkip(Obj self);
+void nextManual(Obj self);
+void previousSkip(Obj self);
+void previousMinuteSkip(Obj self);
+void previousManual(Obj self);
+
+void updateEventStatus(Obj self);
+void eventSync(Obj self);
+
+void changeFps(Obj self);
+void openSubtitleChooser(Obj self);
+void onSubtitleChoose(Obj self, Obj index);
+void delTimers(Obj self);
+void showHelp(Obj self);
+void exitPlugin(Obj self, Obj args);
+void handle_msg_response(Obj self, Obj result);
+
+}  // namespace controller
