@@ -8,6 +8,7 @@ import tempfile
 import unittest
 
 import vclock
+from Components.Sources.EventInfo import Event
 from Components.config import ConfigNothing, ConfigOnOff, config
 from Screens.Screen import Screen
 from session import Session
@@ -34,22 +35,6 @@ def rebind(test, name, value):
     old = getattr(telestrip, name, _missing)
     setattr(telestrip, name, value)
     test.addCleanup(lambda: delattr(telestrip, name) if old is _missing else setattr(telestrip, name, old))
-
-
-class Event:
-    def __init__(self, name):
-        self.name = name
-
-    def getEventName(self):
-        return self.name
-
-
-class EventSource:
-    def __init__(self, name):
-        self.event = None if name is None else Event(name)
-
-    def getEvent(self):
-        return self.event
 
 
 class Controller(Screen):
@@ -110,8 +95,8 @@ class EntryCase(unittest.TestCase):
         return path
 
     def start(self, now="News", next="Film"):
-        self.session.screen["Event_Now"] = EventSource(now)
-        self.session.screen["Event_Next"] = EventSource(next)
+        self.session.screen["Event_Now"].event = None if now is None else Event(now)
+        self.session.screen["Event_Next"].event = None if next is None else Event(next)
         self.entry = telestrip.LyrataDVB(self.session)
         self.chooser = self.session.opened[-1]
         return self.chooser
