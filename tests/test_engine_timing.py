@@ -205,6 +205,17 @@ class Commands(unittest.TestCase):
         self.assertEqual(p.history(), [])
         self.assertEqual(p.events, [])
 
+    def test_the_first_failing_read_is_the_one_raised(self):
+        # read left to right, as the expressions are written: a line's end before the next start,
+        # reftime before the reference line
+        p = Playback([{"start": 0, "duration": 1000}, {"end": 90000, "duration": 1000}])
+        with self.assertRaisesRegex(KeyError, "'end'"):
+            p.engine.hideTimerCallback()
+        p = Playback(list(self.LINES))
+        with self.assertRaisesRegex(AttributeError, "'reftime'"):
+            p.engine.hideTimerCallback()
+        self.assertEqual(p.events, [("hide", "A"), ("position", 1)])
+
     def test_constructor_state(self):
         p = Playback([])
         e = telestrip.SubsEngineDVB(p.session, object(), p.renderer)
