@@ -90,7 +90,7 @@ class WaitExpiry(unittest.TestCase):
         p = Playback([line(0, 1000, "A"), line(2000, 3000, "B"), line(5000, 6000, "C")])
         p.engine.start()
         clock.advance(1000)
-        p.engine.waitTimer.stop()
+        # the wait armed at the hide expiry is still pending: doWait itself must stop it
         p.engine.toTime = clock.now_ms + due_in
         p.printed.clear()
         p.engine.doWait()
@@ -134,9 +134,12 @@ class Commands(unittest.TestCase):
         p = Playback([line(500, 1500, "A")])
         p.engine.start()
         self.assertTrue(p.engine.hideTimer.isActive())
+        # a wait left armed (the controller may arm the hide timer itself) is stopped by the hide expiry
+        p.engine.waitTimer.start(5000, True)
         p.run()
         self.assertEqual(p.history(), [(0, "show", "A"), (1000, "hide", "A")])
-        self.assertEqual(p.starts("waitTimer"), [])
+        self.assertEqual(p.starts("waitTimer"), [(5000, True)])
+        self.assertIsNone(clock.next_due())
 
     def test_set_position_bound(self):
         p = Playback([line(0, 1000, "A"), line(2000, 3000, "B"), line(4000, 5000, "C")])
