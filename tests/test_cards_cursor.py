@@ -122,7 +122,8 @@ class Resize(cards.GameTest):
     def test_up_grows_the_run_until_the_column_no_longer_continues_it(self):
         # column, DOWN presses before, cards that UP takes back
         table = [(["5c", "QC", "JH", "10S", "9H"], 2, 2), (["9S", "10H", "9S", "8H"], 1, 1),
-                 (["JH", "10H", "9S", "8H"], 1, 1), (["JS", "10H", "9S", "8H"], 1, 1)]
+                 (["JH", "10H", "9S", "8H"], 1, 1), (["JS", "10H", "9S", "8H"], 1, 1),
+                 (["kd", "QS", "JH"], 0, 0)]
         for column, downs, grown in table:
             with self.subTest(column=column):
                 s = self.screen
