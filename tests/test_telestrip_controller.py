@@ -1,5 +1,6 @@
 import unittest
 import xml.etree.ElementTree as ET
+from unittest import mock
 
 from Components.config import config
 from Screens import InfoBar as infobar
@@ -209,6 +210,44 @@ class Construction(unittest.TestCase):
         self.assertEqual(p.text("clock"), "")
         p.controller.close()
         self.assertIsNone(clock.next_due())
+
+
+class Failures(unittest.TestCase):
+    def test_errors_travel_to_the_caller(self):
+        boom = ValueError("boom")
+
+        def answer_minutes(p):
+            p.press("nextSubManual")
+            p.dialog.enter(2)
+
+        # (what fails, its owner, its name, what runs into it)
+        cases = [
+            ("engine step", lambda p: p.engine, "toNextSub", lambda p: p.press("nextSub")),
+            ("rate set", lambda p: p.engine, "setSubsFps", lambda p: p.press("changeFps")),
+            ("rate conversion", lambda p: telestrip, "fps_float", lambda p: p.press("changeFps")),
+            ("chosen line", lambda p: p.engine, "setPosition", lambda p: p.controller.onSubtitleChoose(1)),
+            ("minute answer", lambda p: p.engine, "seekRelative", answer_minutes),
+            ("event source", lambda p: p.session.screen["Event_Now"], "getEvent", lambda p: clock.advance(500)),
+            ("event sync", lambda p: p.engine, "seekTo", lambda p: p.press("eventSync")),
+            ("help text", lambda p: telestrip, "_", lambda p: p.press("showHelp")),
+            ("exit box", lambda p: p.session, "openWithCallback", lambda p: p.press("exitPlugin")),
+        ]
+        for name, owner, attribute, run in cases:
+            with self.subTest(name):
+                p = Controlled(LINES, event=Event("News", START, 600))
+                # a nominal rate: changeFps converts the next one itself
+                p.engine.nominalSubsFps = e2_utils.fps_float(25)
+                with mock.patch.object(owner(p), attribute, side_effect=boom):
+                    with self.assertRaises(ValueError) as raised:
+                        run(p)
+                self.assertIs(raised.exception, boom)
+        p = Controlled(LINES)
+        with self.assertRaises(KeyError):
+            p.controller.onRenderSub({"end": 0})
+        p = Playback(LINES)
+        del p.engine.onPositionUpdate
+        with self.assertRaises(AttributeError):
+            Controller(p.session, p.engine)
 
 
 class Translation(unittest.TestCase):
