@@ -2,6 +2,7 @@
 save, cancel and test."""
 
 import os
+import types
 import unittest
 import xml.etree.ElementTree as ET
 
@@ -111,6 +112,26 @@ class Construction(SetupCase):
                                            "yellow": screen.Test})
         self.assertEqual(self.lines, ["[BrcmFRQ] createSetup initializing", "[BrcmFRQ] createSetup in Timer"])
         self.assertEqual(brcm.maxfrq.value, "1002000", "the stored value")
+
+    def test_each_label_is_translated_before_its_entry_is_read(self):
+        log = []
+
+        class Reading:
+            def __getattr__(self, name):
+                log.append(("read", name))
+                return getattr(brcm, name)
+
+        plugin._ = lambda text: log.append(("tr", text)) or text
+        plugin.config = types.SimpleNamespace(plugins=types.SimpleNamespace(brcm=Reading()))
+        try:
+            screen = self.session.open(plugin.BrcmFRQ)
+        finally:
+            del plugin._
+            plugin.config = config
+        screen.close()
+        rows = log[:log.index(("tr", "Cancel"))][-6:]
+        self.assertEqual(rows, [("tr", "Set MAX CPU frequency"), ("read", "maxfrq"), ("tr", "Set MIN CPU frequency"),
+                                ("read", "minfrq"), ("tr", "Set Scaling governor"), ("read", "governor")])
 
     def test_args_accepted(self):
         other = self.session.open(plugin.BrcmFRQ, args={"x": 1})

@@ -39,7 +39,8 @@ bool hasSettings() {
 
 void appendRows(const Obj& rows) {
     for (size_t i = 0; i < std::size(kEntries); ++i) {
-        rows.call("append", py::global("getConfigListEntry")(tr(kRowLabels[i]), brcm().attr(kEntries[i])));
+        Obj label = tr(kRowLabels[i]);
+        rows.call("append", py::global("getConfigListEntry")(label, brcm().attr(kEntries[i])));
     }
 }
 
