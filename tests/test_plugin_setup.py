@@ -202,6 +202,14 @@ class Readout(SetupCase):
             import boxbranding
             plugin.getMachineBuild = boxbranding.getMachineBuild
 
+    def test_a_failing_label_ends_the_readout(self):
+        def refused(text):
+            raise RuntimeError("label")
+        self.screen["frqc"].setText = refused
+        with self.assertRaisesRegex(RuntimeError, "label"):
+            clock.advance(2000)
+        self.assertFalse(self.screen.timer.isActive(), "not re-armed")
+
     def test_closing_stops_the_readout(self):
         clock.advance(2000)
         self.screen.close()
