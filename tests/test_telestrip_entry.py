@@ -127,6 +127,29 @@ class Chooser(EntryCase):
                 self.assertEqual(chooser.callback, self.entry.subsChooserCB)
                 self.assertIs(self.entry.session, self.session)
 
+    def test_both_events_are_fetched_before_either_is_tested(self):
+        log = []
+
+        class Source:
+            def __init__(self, name):
+                self.name = name
+
+            def getEvent(self):
+                log.append(("get", self.name))
+                return self
+
+            def __bool__(self):
+                log.append(("test", self.name))
+                return True
+
+            def getEventName(self):
+                return self.name
+
+        self.session.screen.update(Event_Now=Source("now"), Event_Next=Source("next"))
+        telestrip.LyrataDVB(self.session)
+        self.assertEqual(log, [("get", "now"), ("get", "next"), ("test", "now"), ("test", "next")])
+        self.assertEqual(self.session.opened[-1].titleList, ["now", "next"])
+
     def test_nothing_chosen(self):
         self.start().cancel()
         self.entry.subsChooserCB(subfile=None, embeddedSubtitle="x", forceReload=True)
