@@ -111,6 +111,8 @@ class VersionLookup(unittest.TestCase):
         for error in (PermissionError(13, "Permission denied"), IsADirectoryError(21, "dir"), OSError(5, "EIO")):
             with self.subTest(error=error), mock.patch.object(variable, "open", side_effect=error):
                 self.assertEqual(variable.getVersionFromOpkg("pkg"), "Not Installed")
+        with mock.patch.object(variable, "open", side_effect=KeyboardInterrupt):
+            self.assertRaises(KeyboardInterrupt, variable.getVersionFromOpkg, "pkg")
 
     def test_bad_calls(self):
         with self.assertRaisesRegex(TypeError, r"missing 1 required positional argument: 'fileName'"):
