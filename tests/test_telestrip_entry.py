@@ -5,6 +5,7 @@ is the controller's own suite and the end-to-end one."""
 
 import os
 import tempfile
+import types
 import unittest
 
 import vclock
@@ -125,6 +126,29 @@ class Chooser(EntryCase):
                 self.assertEqual((chooser.searchSupport, chooser.historySupport), (True, True))
                 self.assertEqual(chooser.callback, self.entry.subsChooserCB)
                 self.assertIs(self.entry.session, self.session)
+
+    def test_both_events_are_fetched_before_either_is_tested(self):
+        log = []
+
+        class Source:
+            def __init__(self, name):
+                self.name = name
+
+            def getEvent(self):
+                log.append(("get", self.name))
+                return self
+
+            def __bool__(self):
+                log.append(("test", self.name))
+                return True
+
+            def getEventName(self):
+                return self.name
+
+        self.session.screen.update(Event_Now=Source("now"), Event_Next=Source("next"))
+        telestrip.LyrataDVB(self.session)
+        self.assertEqual(log, [("get", "now"), ("get", "next"), ("test", "now"), ("test", "next")])
+        self.assertEqual(self.session.opened[-1].titleList, ["now", "next"])
 
     def test_nothing_chosen(self):
         self.start().cancel()
@@ -283,6 +307,31 @@ class SetupScreen(unittest.TestCase):
         again = screen["config"].list
         self.assertEqual([label for label, _ in again], ROWS)
         self.assertFalse({id(again[i][1]) for i in (1, 2, 3, 11)} & {id(e) for e in nothing})
+
+    def test_each_label_is_translated_before_its_element_is_made(self):
+        log = []
+
+        class Reading:
+            """Records which entries are read from `target`."""
+
+            def __init__(self, target):
+                self.target = target
+
+            def __getattr__(self, name):
+                log.append(("read", name))
+                return getattr(self.target, name)
+
+        rebind(self, "_", lambda text: log.append(("tr", text)) or text)
+        rebind(self, "ConfigNothing", lambda: log.append(("nothing",)) or ConfigNothing())
+        rebind(self, "config", types.SimpleNamespace(plugins=types.SimpleNamespace(
+            lyrata=types.SimpleNamespace(dvb=Reading(DVB)))))
+        Session().open(telestrip.SubsSetupDVBPlayer, Reading(Settings()))
+        elements = [("read", "autoSync"), ("nothing",), ("nothing",), ("nothing",)] + [
+            ("read", name) for name in RATIOS] + [("nothing",), ("read", "showClock")]
+        expected = [("tr", "DVB player settings")]
+        for label, element in zip(ROWS, elements):
+            expected += [element] if label[0] == "-" else [("tr", label), element]
+        self.assertEqual(log, expected)
 
     def test_settings_without_auto_sync(self):
         screen = telestrip.SubsSetupDVBPlayer(session=Session(), dvbSettings=object())

@@ -72,7 +72,9 @@ void check_arity(const std::string& name, const Params& params, size_t arity);
 }  // namespace detail
 
 // Wraps a C++ callable taking one Obj per parameter. It may return void
-// (None), an Obj, or a value an Obj converts from.
+// (None), an Obj, or a value an Obj converts from. The cycle collector does
+// not see a closure's captures: never store a closure where it can be reached
+// from an object it captures, or the two are never freed.
 template <class F>
 Obj function(const std::string& name, Params params, F f, const std::string& qualname = "") {
     constexpr size_t arity = detail::signature<std::decay_t<F>>::arity;

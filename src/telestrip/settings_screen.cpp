@@ -10,11 +10,15 @@ namespace {
 
 Obj tr(const char* text) { return py::global("_")(text); }
 
+// C++ leaves argument order open: callers make the label before the element.
 Obj row(const Obj& label, const Obj& element) { return py::global("getConfigListEntry")(label, element); }
 
 Obj separator() { return row(std::string(200, '-'), py::global("ConfigNothing")()); }
 
-Obj hint(const char* text) { return row(tr(text), py::global("ConfigNothing")()); }
+Obj hint(const char* text) {
+    Obj label = tr(text);
+    return row(label, py::global("ConfigNothing")());
+}
 
 Obj ratioLabel(const ManualRatio& ratio) {
     Obj label = Obj("Override Ratio for ") + py::format(ratio.rate, ".3f") + " (Standard is 1.0000)";
@@ -33,10 +37,12 @@ Obj laterRows() {
                          hint("Try to correct FPS drift (Progressive Desynchronization) with FPS ratio:"),
                          hint("Subtitles late: Decrease Ratio. Subtitles rush: Increase Ratio")});
     for (const ManualRatio& ratio : kManualRatios) {
-        rows.call("append", row(ratioLabel(ratio), dvbSettings().attr(ratio.name)));
+        Obj label = ratioLabel(ratio);
+        rows.call("append", row(label, dvbSettings().attr(ratio.name)));
     }
     rows.call("append", separator());
-    rows.call("append", row(tr("Show clock on screen"), dvbSettings().attr("showClock")));
+    Obj clockLabel = tr("Show clock on screen");
+    rows.call("append", row(clockLabel, dvbSettings().attr("showClock")));
     return rows;
 }
 
