@@ -55,6 +55,13 @@ class Animations(cards.GameTest):
         self.assertEqual(self.sizes(4), [eSize(w, 250) for w in FLIP_WIDTHS])
         self.assertEqual(s.anim_timer.starts, [(30, False)] * 2)
 
+    def test_a_flip_tick_takes_its_widget_before_counting(self):
+        s = self.screen
+        s.anim_card_id = 52
+        with self.assertRaises(KeyError):
+            s.run_animation()
+        self.assertEqual(s.anim_step, 0)
+
     def test_a_blink_makes_seven_ticks_50_ms_apart(self):
         s = self.screen
         s.cursor_idx = 2

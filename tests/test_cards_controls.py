@@ -74,8 +74,10 @@ class Controls(cards.GameTest):
         self.assertEqual(ram_copies(), ["cards", "cursor1.png", "cursor2.png"])
         press(s, "cancel")
         self.assertEqual((ram_copies(), self.closed()), (["cards", "cursor1.png", "cursor2.png"], False))
+        open_at_cleanup = []
+        s.cleanup_ram_disk = lambda: (open_at_cleanup.append(not self.closed()), type(s).cleanup_ram_disk(s))
         press(s, "cancel")
-        self.assertEqual((ram_copies(), s.closed_with), ([], ()))
+        self.assertEqual((ram_copies(), s.closed_with, open_at_cleanup), ([], (), [True]))
         self.assertNotIn(s, s.session.dialog_stack)
 
     def test_exit_with_cards_held_returns_them_and_asks_nothing(self):

@@ -44,6 +44,14 @@ class Cursor(cards.GameTest):
                         self.assertEqual(self.redraws, [expected])
                         self.assertEqual(self.screen.selected_cards != [], bool(held))
 
+    def test_the_column_wrap_never_gives_a_negative_position(self):
+        # positions below 0 are never reached by the arrows; the wrap still works as Python's modulo
+        for action, start, target in [("left", -8, 5), ("right", -2, 6)]:
+            with self.subTest(action=action, start=start):
+                self.start(start)
+                press(self.screen, action)
+                self.assertEqual(self.screen.cursor_idx, target)
+
     def test_up_remembers_the_column_that_down_returns_to(self):
         s = self.screen
         self.start(4, last=0)
@@ -114,7 +122,8 @@ class Resize(cards.GameTest):
     def test_up_grows_the_run_until_the_column_no_longer_continues_it(self):
         # column, DOWN presses before, cards that UP takes back
         table = [(["5c", "QC", "JH", "10S", "9H"], 2, 2), (["9S", "10H", "9S", "8H"], 1, 1),
-                 (["JH", "10H", "9S", "8H"], 1, 1), (["JS", "10H", "9S", "8H"], 1, 1)]
+                 (["JH", "10H", "9S", "8H"], 1, 1), (["JS", "10H", "9S", "8H"], 1, 1),
+                 (["kd", "QS", "JH"], 0, 0)]
         for column, downs, grown in table:
             with self.subTest(column=column):
                 s = self.screen

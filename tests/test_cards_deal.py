@@ -16,12 +16,20 @@ class ModuleSetUp(unittest.TestCase):
         self.assertEqual(main.MARKER_SLIKA, cards.PLUGIN + "/assets/cursor1.png")
         self.assertEqual(main.ZAROBI_SLIKA, cards.PLUGIN + "/assets/cursor2.png")
 
+    def test_names_bound_in_import_order(self):
+        names = [name for name in vars(main) if not name.startswith("__")]
+        self.assertEqual(names, ["os", "random", "shutil", "Screen", "Label", "Pixmap", "LoadPixmap", "eTimer",
+                                 "ePoint", "eSize", "ActionMap", "PLUGIN_PATH", "PATH_CARDS", "MARKER_SLIKA",
+                                 "ZAROBI_SLIKA", "SolitaireTarn"])
+
     def test_host_names_are_bound(self):
         import enigma
         from Components.ActionMap import ActionMap
+        from Components.Label import Label
+        from Components.Pixmap import Pixmap
         from Screens.Screen import Screen
-        for name, value in [("Screen", Screen), ("eTimer", enigma.eTimer), ("ePoint", enigma.ePoint),
-                            ("eSize", enigma.eSize), ("ActionMap", ActionMap)]:
+        for name, value in [("Screen", Screen), ("Label", Label), ("Pixmap", Pixmap), ("eTimer", enigma.eTimer),
+                            ("ePoint", enigma.ePoint), ("eSize", enigma.eSize), ("ActionMap", ActionMap)]:
             self.assertIs(getattr(main, name), value)
         self.assertEqual(main.SolitaireTarn.__bases__, (Screen,))
 

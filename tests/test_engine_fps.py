@@ -50,8 +50,35 @@ class Ratio(unittest.TestCase):
         p.engine.start()
         with self.assertRaises(ValueError):
             p.engine.setSubsFps(30.0)
+        # the quotient is already set and the timers stopped
         self.assertEqual(p.engine.fpsRatio, 1.0)
+        self.assertIs(type(p.engine.fpsRatio), float)
         self.assertIsNone(clock.next_due())
+
+    def test_video_rate_zero_fails_after_the_timers_stopped(self):
+        p = Playback([line(0, 2000, "A")], video_fps=0)
+        p.engine.start()
+        with self.assertRaises(ZeroDivisionError):
+            p.engine.setSubsFps(25.0)
+        self.assertEqual((p.engine.fpsRatio, p.engine.nominalSubsFps), (1, 25.0))
+        self.assertIsNone(clock.next_due())
+
+    def test_ticks_are_divided_before_the_ratio(self):
+        # at 0.9591, 2100000 ticks are 22378.999999999996 ms; multiplying first would give 22379.0
+        lines = [line(0, 0, "A", duration=500), {"start": 2100000, "end": 2190000, "duration": 1000, "text": "B"},
+                 {"start": 2300000, "end": 2400000, "duration": 1000, "text": "C"}]
+        p = Playback(lines)
+        p.engine.setSubsFps(25.0)
+        self.assertEqual(p.engine.fpsRatio, 0.9591)
+        self.assertEqual(p.engine.getSubtitlesList()[1]["start"], 2100000 / 90000.0 * 0.9591)
+        # the backward scan stops on B: its scaled start is not after the time
+        p.engine.seekTo(2100000 / 90.0 * 0.9591)
+        self.assertEqual(p.engine.position, 1)
+        p.engine.position = 0
+        p.engine.start()
+        clock.advance(479)
+        self.assertEqual(p.starts("waitTimer"), [(22378, True)])
+        self.assertEqual(p.engine.toTime, p.engine.reftime + 2100000 / 90.0 * 0.9591)
 
     def test_at_creation_the_hidden_renderer_gets_the_first_line(self):
         p = Playback([line(0, 2000, "A"), line(3000, 4000, "B")])
@@ -133,6 +160,12 @@ class StatusDump(unittest.TestCase):
         p = Playback([])
         p.engine.print_current_fps_status()
         self.assertEqual(p.printed[5:], ["Lista titlova nije dostupna ili je prazna.", RULE])
+
+    def test_a_row_time_that_cannot_be_shown_fails_the_dump(self):
+        # the start is formatted before the end
+        p = Playback([{"start": float("nan"), "end": float("inf"), "duration": 1000, "text": "A"}])
+        with self.assertRaisesRegex(ValueError, "NaN"):
+            p.engine.print_current_fps_status()
 
 
 if __name__ == "__main__":

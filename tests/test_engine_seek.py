@@ -121,6 +121,7 @@ class Steps(unittest.TestCase):
         p.events.clear()
         p.engine.toPrevSub()
         self.assertEqual(p.events, [("position", 0), ("render", "A")])
+        self.assertFalse(p.engine.waitTimer.isActive())
         self.assertEqual(p.starts("hideTimer")[-1], (1000, True))
 
 

@@ -90,7 +90,7 @@ class WaitExpiry(unittest.TestCase):
         p = Playback([line(0, 1000, "A"), line(2000, 3000, "B"), line(5000, 6000, "C")])
         p.engine.start()
         clock.advance(1000)
-        p.engine.waitTimer.stop()
+        # the wait armed at the hide expiry is still pending: doWait itself must stop it
         p.engine.toTime = clock.now_ms + due_in
         p.printed.clear()
         p.engine.doWait()
@@ -134,9 +134,12 @@ class Commands(unittest.TestCase):
         p = Playback([line(500, 1500, "A")])
         p.engine.start()
         self.assertTrue(p.engine.hideTimer.isActive())
+        # a wait left armed (the controller may arm the hide timer itself) is stopped by the hide expiry
+        p.engine.waitTimer.start(5000, True)
         p.run()
         self.assertEqual(p.history(), [(0, "show", "A"), (1000, "hide", "A")])
-        self.assertEqual(p.starts("waitTimer"), [])
+        self.assertEqual(p.starts("waitTimer"), [(5000, True)])
+        self.assertIsNone(clock.next_due())
 
     def test_set_position_bound(self):
         p = Playback([line(0, 1000, "A"), line(2000, 3000, "B"), line(4000, 5000, "C")])
@@ -204,6 +207,17 @@ class Commands(unittest.TestCase):
             p.engine.start()
         self.assertEqual(p.history(), [])
         self.assertEqual(p.events, [])
+
+    def test_the_first_failing_read_is_the_one_raised(self):
+        # read left to right, as the expressions are written: a line's end before the next start,
+        # reftime before the reference line
+        p = Playback([{"start": 0, "duration": 1000}, {"end": 90000, "duration": 1000}])
+        with self.assertRaisesRegex(KeyError, "'end'"):
+            p.engine.hideTimerCallback()
+        p = Playback(list(self.LINES))
+        with self.assertRaisesRegex(AttributeError, "'reftime'"):
+            p.engine.hideTimerCallback()
+        self.assertEqual(p.events, [("hide", "A"), ("position", 1)])
 
     def test_constructor_state(self):
         p = Playback([])

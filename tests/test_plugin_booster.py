@@ -53,6 +53,26 @@ class Settings(PluginCase):
         self.assertEqual(brcm.maxfrq.path, "config.plugins.brcm.maxfrq")
 
 
+class Shape(PluginCase):
+    def test_module_order_and_classes(self):
+        names = [n for n in vars(plugin) if not n.startswith("__") and n not in ("open", "print")]
+        self.assertEqual(names, [
+            "Screen", "PluginDescriptor", "Button", "ActionMap", "ConfigListScreen", "config", "configfile",
+            "ConfigSubsection", "ConfigSelection", "getConfigListEntry", "Label", "getMachineBuild", "eTimer",
+            "standbyCounterChanged", "leaveStandby", "initBooster", "initStandbyBooster", "BrcmFRQ", "Q7_Booster",
+            "main", "startBooster", "wbooster", "gReason", "mySession", "rovikbooster", "sessionstart", "Plugins"])
+        from Components.ConfigList import ConfigListScreen
+        from Screens.Screen import Screen
+        for cls, bases, methods in [
+                (plugin.BrcmFRQ, (ConfigListScreen, Screen),
+                 ["__init__", "createSetup", "getcurrentData", "changedEntry", "newConfig", "abort", "save", "cancel",
+                  "Test"]),
+                (plugin.Q7_Booster, (object,), ["__init__"])]:
+            with self.subTest(cls=cls.__name__):
+                self.assertEqual(cls.__bases__, bases)
+                self.assertEqual([n for n in vars(cls) if not n.startswith("__") or n == "__init__"], methods)
+
+
 class Descriptors(PluginCase):
     def test_plugins(self):
         start, menu = plugin.Plugins(path="/x", anything=1)

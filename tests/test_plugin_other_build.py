@@ -1,5 +1,6 @@
 """CPU plug-in on a box whose machine build has no CPU settings."""
 
+import types
 import unittest
 
 import cpufs
@@ -67,6 +68,21 @@ class OtherBuild(unittest.TestCase):
         again = session.open(plugin.BrcmFRQ)
         again["setupActions"].press("save")
         self.assertEqual(again.closed_with, ())
+        self.assertEqual(self.fs.writes(), [])
+
+    def test_setup_screen_opens_empty_whatever_the_host_raises_for_a_missing_entry(self):
+        class Strict:
+            def __getattr__(self, name):
+                raise KeyError(name)
+
+        plugin.config = types.SimpleNamespace(plugins=types.SimpleNamespace(brcm=Strict()))
+        try:
+            session = Session()
+            screen = session.open(plugin.BrcmFRQ)
+            self.assertEqual(screen["config"].l.list, [])
+            screen["setupActions"].press("cancel")
+        finally:
+            plugin.config = config
         self.assertEqual(self.fs.writes(), [])
 
 

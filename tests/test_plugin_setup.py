@@ -1,7 +1,7 @@
 """The CPU setup screen: layout, rows, readout on the virtual clock, editing,
 save, cancel and test."""
 
-import os
+import types
 import unittest
 import xml.etree.ElementTree as ET
 
@@ -51,47 +51,46 @@ class SetupCase(unittest.TestCase):
             return f.read()
 
 
+FONT = "Regular; 28"
+BUTTON = {"zPosition": "1", "font": FONT, "halign": "center", "valign": "center",
+          "backgroundColor": "TarnMainListColor", "transparent": "0", "foregroundColor": "TarnMainFontColor"}
+CAPTION = {"name": "", "size": "145,50", "font": FONT, "valign": "center", "halign": "center"}
+READOUT = {"size": "580,50", "font": FONT, "valign": "center", "halign": "left"}
+
+
 class Construction(SetupCase):
     LAYOUT = [
-        ("widget", "Title", "210,140", "1500,68"),
-        ("ePixmap", "bPPodloga", "210,140", "1500,820"),
-        ("eLabel", "", "235,227", "1283,648"),
-        ("ePixmap", None, "1567,284", "90,70"),
-        ("eLabel", "", "1542,435", "145,50"),
-        ("ePixmap", None, "214,893", "1100,56"),
-        ("widget", "key_red", "235,893", "354,56"),
-        ("widget", "key_green", "602,893", "354,56"),
-        ("widget", "key_yellow", "969,893", "354,56"),
-        ("widget", "config", "250,240", "1260,224"),
-        ("widget", "tempc", "250,520", "580,50"),
-        ("widget", "voltc", "250,580", "580,50"),
-        ("widget", "frqc", "250,640", "580,50"),
-        ("eLabel", "", "1542,372", "145,50"),
+        ("widget", {"source": "Title", "render": "Label", "position": "210,140", "size": "1500,68", "zPosition": "2",
+                    "font": "Regular; 36", "halign": "center", "valign": "center",
+                    "backgroundColor": "TarnmainColor", "transparent": "1"}),
+        ("ePixmap", {"name": "bPPodloga", "position": "210,140", "size": "1500,820",
+                     "pixmap": "Calder/background/back_mon_empty.png", "zPosition": "-10"}),
+        ("eLabel", {"name": "", "position": "235,227", "size": "1283,648", "zPosition": "-5"}),
+        ("ePixmap", {"position": "1567,284", "size": "90,70", "pixmap": "Calder/menu/icons/fw.png", "zPosition": "1"}),
+        ("eLabel", dict(CAPTION, position="1542,435", text="Exit")),
+        ("ePixmap", {"position": "214,893", "size": "1100,56", "pixmap": "Calder/buttons/buttons.png",
+                     "alphatest": "blend", "zPosition": "100"}),
+        ("widget", dict(BUTTON, name="key_red", position="235,893", size="354,56")),
+        ("widget", dict(BUTTON, name="key_green", position="602,893", size="354,56")),
+        ("widget", dict(BUTTON, name="key_yellow", position="969,893", size="354,56")),
+        ("widget", {"name": "config", "position": "250,240", "size": "1260,224", "scrollbarMode": "showOnDemand",
+                    "font": FONT, "itemHeight": "48", "selectionPixmap": "Calder/selections/selection.png",
+                    "backgroundPixmap": "Calder/list/separator_48.png", "transparent": "1",
+                    "scrollbarSliderForegroundColor": "TarnMainFontColor",
+                    "scrollbarSliderBorderColor": "TarnMainListColor",
+                    "scrollbarSliderPicture": "Calder/list/bar_01.png"}),
+        ("widget", dict(READOUT, name="tempc", position="250,520")),
+        ("widget", dict(READOUT, name="voltc", position="250,580")),
+        ("widget", dict(READOUT, name="frqc", position="250,640")),
+        ("eLabel", dict(CAPTION, position="1542,372", text="OK")),
     ]
 
     def test_layout(self):
         root = ET.fromstring(self.screen.skin)
         self.assertEqual(root.attrib, {"position": "0,0", "size": "1920,1080", "title": "CPU Frequency Setup",
                                        "flags": "wfNoBorder", "backgroundColor": "TarnScreenBackground"})
-        found = [(e.tag, e.get("name", e.get("source")), e.get("position"), e.get("size")) for e in root]
-        self.assertEqual(found, self.LAYOUT)
-        title, back, _, icon, exit_text, bar, red, green, yellow, lst, temp, volt, freq, ok = root
-        self.assertEqual((title.get("render"), title.get("font"), title.get("zPosition")),
-                         ("Label", "Regular; 36", "2"))
-        self.assertEqual((back.get("pixmap"), back.get("zPosition")), ("Calder/background/back_mon_empty.png", "-10"))
-        self.assertEqual(icon.get("pixmap"), "Calder/menu/icons/fw.png")
-        self.assertEqual((exit_text.get("text"), ok.get("text")), ("Exit", "OK"))
-        self.assertEqual((bar.get("alphatest"), bar.get("zPosition")), ("blend", "100"))
-        for button in (green, yellow):
-            self.assertEqual({k: v for k, v in button.attrib.items() if k not in ("name", "position")},
-                             {k: v for k, v in red.attrib.items() if k not in ("name", "position")})
-        self.assertEqual((red.get("backgroundColor"), red.get("transparent"), red.get("foregroundColor")),
-                         ("TarnMainListColor", "0", "TarnMainFontColor"))
-        self.assertEqual((lst.get("itemHeight"), lst.get("scrollbarMode"), lst.get("selectionPixmap")),
-                         ("48", "showOnDemand", "Calder/selections/selection.png"))
-        for label in (temp, volt, freq):
-            self.assertEqual((label.get("font"), label.get("valign"), label.get("halign")),
-                             ("Regular; 28", "center", "left"))
+        self.assertEqual([(e.tag, e.attrib) for e in root], self.LAYOUT)
+        self.assertFalse(any(list(e) for e in root), "no nested elements")
 
     def test_rows_buttons_and_actions(self):
         screen = self.screen
@@ -111,6 +110,26 @@ class Construction(SetupCase):
                                            "yellow": screen.Test})
         self.assertEqual(self.lines, ["[BrcmFRQ] createSetup initializing", "[BrcmFRQ] createSetup in Timer"])
         self.assertEqual(brcm.maxfrq.value, "1002000", "the stored value")
+
+    def test_each_label_is_translated_before_its_entry_is_read(self):
+        log = []
+
+        class Reading:
+            def __getattr__(self, name):
+                log.append(("read", name))
+                return getattr(brcm, name)
+
+        plugin._ = lambda text: log.append(("tr", text)) or text
+        plugin.config = types.SimpleNamespace(plugins=types.SimpleNamespace(brcm=Reading()))
+        try:
+            screen = self.session.open(plugin.BrcmFRQ)
+        finally:
+            del plugin._
+            plugin.config = config
+        screen.close()
+        rows = log[:log.index(("tr", "Cancel"))][-6:]
+        self.assertEqual(rows, [("tr", "Set MAX CPU frequency"), ("read", "maxfrq"), ("tr", "Set MIN CPU frequency"),
+                                ("read", "minfrq"), ("tr", "Set Scaling governor"), ("read", "governor")])
 
     def test_args_accepted(self):
         other = self.session.open(plugin.BrcmFRQ, args={"x": 1})
@@ -180,6 +199,14 @@ class Readout(SetupCase):
         finally:
             import boxbranding
             plugin.getMachineBuild = boxbranding.getMachineBuild
+
+    def test_a_failing_label_ends_the_readout(self):
+        def refused(text):
+            raise RuntimeError("label")
+        self.screen["frqc"].setText = refused
+        with self.assertRaisesRegex(RuntimeError, "label"):
+            clock.advance(2000)
+        self.assertFalse(self.screen.timer.isActive(), "not re-armed")
 
     def test_closing_stops_the_readout(self):
         clock.advance(2000)

@@ -46,8 +46,33 @@ class Loader(unittest.TestCase):
                     self.assertEqual(len(self.loader.load(path)[0]), 1)
                 else:
                     self.assertRaises(error, self.loader.load, path)
+        undecodable = SubsLoader(PARSERS, ["utf-8", "windows-1250"])
+        bad = self.write("e.srt", b"1\n00:00:01,000 --> 00:00:02,000\n\x81\xff")
+        self.assertRaises(DecodeError, undecodable.load, bad)
         undecodable = SubsLoader(PARSERS, ["ascii"])
         self.assertRaises(DecodeError, undecodable.load, self.write("d.srt", "Čao".encode("utf-8")))
+
+
+    def test_file_forms(self):
+        """(file bytes, the texts of its lines; an exception class: the load raises it)"""
+        one = "00:00:01,000 --> 00:00:02,000\nx"
+        cases = [("bom", "\ufeff1\n" + one, ["x"]),
+                 ("no numbers", one + "\n\n00:00:03,000 --> 00:00:04,000\ny", ["x", "y"]),
+                 ("bare returns", "1\r" + one.replace("\n", "\r") + "\r\r2\r" + one.replace("\n", "\r"), ["x", "x"]),
+                 ("blank rows around", "\n \n1\n" + one + "\n\n \n\n2\n" + one + "\n\n", ["x", "x"]),
+                 ("times only", "1\n00:00:01,000 --> 00:00:02,000", [""]),
+                 ("empty", "", []),
+                 ("blank", "\ufeff \r\n\r\n", []),
+                 ("ends before it starts", "1\n00:00:02,000 --> 00:00:01,000\nx", ParseError),
+                 ("61 minutes", "1\n00:61:00,000 --> 00:62:00,000\nx", ParseError),
+                 ("number only", "1\n" + one + "\n\n2", ParseError)]
+        for name, text, expected in cases:
+            with self.subTest(name):
+                path = self.write("f.srt", text.encode("utf-8"))
+                if isinstance(expected, list):
+                    self.assertEqual([line["text"] for line in self.loader.load(path)[0]], expected)
+                else:
+                    self.assertRaises(expected, self.loader.load, path)
 
 
 class Rates(unittest.TestCase):

@@ -14,6 +14,13 @@ def rows(count):
     return [{"index": i, "text": "line %d" % i, "start": i * 2.5, "end": i * 2.5 + 2} for i in range(count)]
 
 
+def title_widget(position, size):
+    """The title bar of a full-screen page."""
+    return {"source": "Title", "render": "Label", "position": position, "size": size, "zPosition": "250",
+            "halign": "center", "valign": "center", "font": "Regular; 36", "foregroundColor": "#FFFFFF",
+            "backgroundColor": "#0F5FA5", "transparent": "0"}
+
+
 def opened(subs, index, session=None):
     session = session or Session()
     closed = []
@@ -40,11 +47,16 @@ class DictToTuple(unittest.TestCase):
         self.assertEqual(telestrip.dict_to_tuple.__module__, "subspackage.telestrip")
 
     def test_missing_key(self):
-        for missing in ["index", "text", "start", "end"]:
+        keys = ["index", "text", "start", "end"]
+        for at, missing in enumerate(keys):
             with self.subTest(missing=missing):
-                row = {key: 0 for key in ["index", "text", "start", "end"] if key != missing}
+                row = {key: 0 for key in keys if key != missing}
                 with self.assertRaises(KeyError) as raised:
                     Chooser(Session(), [row], 0)
+                self.assertEqual(raised.exception.args, (missing,))
+                # the keys are read in order: the first one missing is the one reported
+                with self.assertRaises(KeyError) as raised:
+                    telestrip.dict_to_tuple([{key: 0 for key in keys[:at]}])
                 self.assertEqual(raised.exception.args, (missing,))
 
 
@@ -60,6 +72,7 @@ class Rows(unittest.TestCase):
                                                    ("42", "01:02:05,500", "Bye"),
                                                    ("43", "00:00:01,000", "tab\r  >>>  x")])
         self.assertTrue(chooser["subList"].enableWrapAround)
+        self.assertEqual(list(chooser), ["actions", "subList"])
 
     def test_format_time(self):
         cases = [(0, "00:00:00,000"), (3725.5, "01:02:05,500"), (59.9999, "00:00:59,999"),
@@ -103,15 +116,14 @@ class Selection(unittest.TestCase):
         self.assertEqual(list(root.attrib.items()), [("name", "SubtitleChooser"), ("position", "center,center"),
                                                      ("size", "1920,1080"), ("title", "Choose line"),
                                                      ("flags", "wfNoBorder"), ("backgroundColor", "#ff000000")])
-        title, listbox, panel = root
-        self.assertEqual((title.get("source"), title.get("position"), title.get("size"), title.get("zPosition")),
-                         ("Title", "314,66", "1291,61", "250"))
-        self.assertEqual((listbox.get("source"), listbox.get("render"), listbox.get("itemHeight")),
-                         ("subList", "Listbox", "42"))
-        self.assertEqual((panel.tag, panel.get("name"), panel.get("size"), panel.get("backgroundColor")),
-                         ("eLabel", "", "1291,954", "#20000000"))
-        convert = listbox.find("convert")
-        self.assertEqual(convert.get("type"), "TemplatedMultiContent")
+        self.assertEqual([(e.tag, e.attrib) for e in root], [
+            ("widget", title_widget("314,66", "1291,61")),
+            ("widget", {"source": "subList", "render": "Listbox", "position": "326,142", "size": "1275,840",
+                        "transparent": "1", "scrollbarMode": "showOnDemand", "zPosition": "13", "itemHeight": "42"}),
+            ("eLabel", {"name": "", "position": "314,65", "size": "1291,954", "backgroundColor": "#20000000"}),
+        ])
+        convert = root[1].find("convert")
+        self.assertEqual([(e.tag, e.attrib) for e in root[1]], [("convert", {"type": "TemplatedMultiContent"})])
         entries = []
         gFont = lambda name, size: (name, size)  # noqa: E731
         MultiContentEntryText = lambda **kw: entries.append(kw) or kw  # noqa: E731
@@ -191,11 +203,14 @@ class HelpScreen(unittest.TestCase):
         self.assertEqual(list(root.attrib.items()), [("name", "LyrataDVBhelp"), ("position", "0,0"),
                                                      ("size", "1920,1080"), ("title", "Help"),
                                                      ("flags", "wfNoBorder"), ("backgroundColor", "#ff000000")])
-        self.assertEqual([(e.tag, e.get("source") or e.get("name"), e.get("position"), e.get("size")) for e in root],
-                         [("widget", "Title", "138,50", "1644,61"), ("eLabel", "", "center,center", "1644,979"),
-                          ("widget", "info", "196,133", "1569,890")])
-        self.assertEqual((root[2].get("font"), root[2].get("valign"), root[2].get("transparent")),
-                         ("Regular; 26", "top", "1"))
+        self.assertEqual([(e.tag, e.attrib) for e in root], [
+            ("widget", title_widget("138,50", "1644,61")),
+            ("eLabel", {"name": "", "position": "center,center", "size": "1644,979", "backgroundColor": "#20000000"}),
+            ("widget", {"name": "info", "position": "196,133", "size": "1569,890", "zPosition": "10", "valign": "top",
+                        "halign": "left", "font": "Regular; 26", "foregroundColor": "#FFFFFF",
+                        "backgroundColor": "#90000000", "transparent": "1"}),
+        ])
+        self.assertEqual(len(root[2]), 0)
 
 
 if __name__ == "__main__":

@@ -1,11 +1,12 @@
 import unittest
 import xml.etree.ElementTree as ET
+from unittest import mock
 
 from Components.config import config
 from Screens import InfoBar as infobar
 from Screens.HelpMenu import HelpableScreen
 from Screens.Screen import Screen
-from controlling import OVERLAY, START, Controlled, Event, Playback, clock, line, telestrip
+from controlling import NBSP, OVERLAY, START, Controlled, Event, Playback, clock, line, telestrip
 from subspackage import e2_utils
 
 Controller = telestrip.SubsControllerDVB
@@ -211,6 +212,85 @@ class Construction(unittest.TestCase):
         self.assertIsNone(clock.next_due())
 
 
+class Failures(unittest.TestCase):
+    def test_errors_travel_to_the_caller(self):
+        boom = ValueError("boom")
+
+        def answer_minutes(p):
+            p.press("nextSubManual")
+            p.dialog.enter(2)
+
+        # (what fails, its owner, its name, what runs into it)
+        cases = [
+            ("engine step", lambda p: p.engine, "toNextSub", lambda p: p.press("nextSub")),
+            ("rate set", lambda p: p.engine, "setSubsFps", lambda p: p.press("changeFps")),
+            ("rate conversion", lambda p: telestrip, "fps_float", lambda p: p.press("changeFps")),
+            ("chosen line", lambda p: p.engine, "setPosition", lambda p: p.controller.onSubtitleChoose(1)),
+            ("minute answer", lambda p: p.engine, "seekRelative", answer_minutes),
+            ("event source", lambda p: p.session.screen["Event_Now"], "getEvent", lambda p: clock.advance(500)),
+            ("event sync", lambda p: p.engine, "seekTo", lambda p: p.press("eventSync")),
+            ("help text", lambda p: telestrip, "_", lambda p: p.press("showHelp")),
+            ("exit box", lambda p: p.session, "openWithCallback", lambda p: p.press("exitPlugin")),
+        ]
+        for name, owner, attribute, run in cases:
+            with self.subTest(name):
+                p = Controlled(LINES, event=Event("News", START, 600))
+                # a nominal rate: changeFps converts the next one itself
+                p.engine.nominalSubsFps = e2_utils.fps_float(25)
+                with mock.patch.object(owner(p), attribute, side_effect=boom):
+                    with self.assertRaises(ValueError) as raised:
+                        run(p)
+                self.assertIs(raised.exception, boom)
+        p = Controlled(LINES)
+        with self.assertRaises(KeyError):
+            p.controller.onRenderSub({"end": 0})
+        p = Playback(LINES)
+        del p.engine.onPositionUpdate
+        with self.assertRaises(AttributeError):
+            Controller(p.session, p.engine)
+
+
+class Translation(unittest.TestCase):
+    def test_labels_and_help_at_construction_overlay_texts_at_each_call(self):
+        translate = telestrip._
+        try:
+            telestrip._ = lambda text: "<%s>" % text
+            c = built().controller
+            self.assertEqual([c[key].getText() for key in ["subtitlesPosition", "subtitlesTime", "subtitlesFps",
+                                                            "videoFps", "info", "eventName", "eventTime",
+                                                            "eventDuration"]],
+                             [" <Subtitles Position>:", " <Subtitles Time>:", " <Subtitles FPS>:", "<Video FPS>:",
+                              "<OK = keep/hide this window. RED = get subtitle list and choose line. INFO = more "
+                              "details>", "<Event Name>:", "<Event Time>:", "<Event Duration>:"])
+            self.assertEqual(c["actions"].helpTexts, {name: "<%s>" % text for name, _, text in ACTIONS})
+            p = Controlled(LINES, event=Event("", 0, 0))
+            telestrip._ = lambda text: "{%s}" % text
+            clock.advance(500)
+            p.controller.showStatus()
+            self.assertEqual([p.text(key) for key in OVERLAY if key != "info"], [
+                " 0:00:00 ----> 0:00:02", " {Subtitles Position}: 0 / 2", " {Subtitles Time}: 0:00:00",
+                " {Subtitles FPS}: 25.000", "{Video FPS}: 25.000" + NBSP, "{unknown}" + NBSP,
+                "{Event Time}: 0:00:00" + NBSP, "{Event Duration}: 0:00:00" + NBSP])
+            p.set_event("News", START - 5, 600)
+            e2_utils.video_fps = None
+            p.controller.showStatus()
+            self.assertEqual([p.text(key) for key in ["subtitlesFps", "eventTime", "eventDuration"]], [
+                "{Subtitles FPS}: {unknown}\n{Video FPS}: {unknown}", "{Time}: 0:00:05" + NBSP,
+                "{Duration}: 0:10:00" + NBSP])
+            p.press("openSubtitleChooser")
+            self.assertEqual(p.dialog.getTitle(), "{Choose subtitle and then press OK}")
+            p.dialog.close()
+            p.session.screen["Event_Now"].event = None
+            p.press("eventSync")
+            self.assertEqual(p.dialog.text, "{cannot sync to event, event is not available}")
+            p.dialog.close()
+            # the exit question is not translated
+            p.press("exitPlugin")
+            self.assertEqual(p.dialog.text, "Are you sure? You have active subtitles.")
+        finally:
+            telestrip._ = translate
+
+
 class Hooks(unittest.TestCase):
     def test_layout_finish_starts_playback_and_shows_the_overlay_for_ten_seconds(self):
         p = Controlled(LINES)
@@ -231,6 +311,18 @@ class Hooks(unittest.TestCase):
         self.assertIs(p.overlay(), False)
         self.assertTrue(c["clock"].visible)
         self.assertEqual(p.session.opened, [c])
+
+    def test_periods(self):
+        # the event timer runs on the literal 500, the others on their attributes
+        c = Controlled(LINES).controller
+        c.subtitlesTimerStep, c.hideTimerDelay = 250, 3000
+        c.startEventTimer()
+        c.startSubtitlesTimer()
+        c.showStatus(True)
+        self.assertEqual((c.eventTimer.starts[-1], c.subtitlesTimer.starts[-1], c.hideTimer.starts[-1]),
+                         ((500, False), (250, False), (3000, True)))
+        clock.advance(250)
+        self.assertEqual(c._accTime, 250)
 
     def test_close_releases_every_timer(self):
         p = Controlled(LINES)

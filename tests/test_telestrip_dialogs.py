@@ -1,6 +1,7 @@
 import unittest
 
 from controlling import Controlled, clock, line, telestrip
+from Screens.MinuteInput import MinuteInput
 from subspackage import e2_utils
 from subspackage.compat import MessageBox
 
@@ -196,6 +197,37 @@ class HelpAndExit(unittest.TestCase):
         p.press("exitPlugin")
         p.dialog.yes()
         self.assertEqual((p.controller.closed_with, p.session.dialog_stack), ((), []))
+
+
+class DialogArguments(unittest.TestCase):
+    def test_each_dialog_is_opened_with_its_arguments_and_keywords(self):
+        p = Controlled(LINES)
+        c = p.controller
+        calls = []
+        for name in ["open", "openWithCallback"]:
+            def record(*args, _name=name, _original=getattr(p.session, name), **kwargs):
+                calls.append((_name, args, kwargs))
+                return _original(*args, **kwargs)
+
+            setattr(p.session, name, record)
+        # each action with the value its dialog closes with
+        for action, answer in [("exitPlugin", (False,)), ("eventSync", ()), ("showHelp", ()),
+                               ("openSubtitleChooser", ()), ("nextSubManual", (0,)), ("prevSubManual", (0,))]:
+            p.press(action)
+            p.dialog.close(*answer)
+        minutes = calls[4:]
+        self.assertEqual(calls[:4], [
+            ("openWithCallback", (c.handle_msg_response, MessageBox, "Are you sure? You have active subtitles.",
+                                  MessageBox.TYPE_YESNO), {"timeout": 10, "default": True, "simple": True}),
+            ("open", (MessageBox, "cannot sync to event, event is not available", MessageBox.TYPE_INFO),
+             {"simple": True, "timeout": 3}),
+            ("open", (telestrip.LyrataDVBhelp,), {}),
+            ("openWithCallback", (c.onSubtitleChoose, telestrip.SubtitleChooser, p.engine.getSubtitlesList(), 0), {}),
+        ])
+        self.assertEqual([(name, args[0].__name__, args[1:], kwargs) for name, args, kwargs in minutes], [
+            ("openWithCallback", "nextManualCB", (MinuteInput,), {}),
+            ("openWithCallback", "previousManualCB", (MinuteInput,), {}),
+        ])
 
 
 if __name__ == "__main__":

@@ -37,6 +37,17 @@ class Import(unittest.TestCase):
         self.assertEqual(out.getvalue(), "")
         self.assertIsNone(vclock.clock.next_due())
 
+    def test_namespace_in_statement_order(self):
+        self.assertEqual([name for name in vars(telestrip) if not name.startswith("__")], [
+            "time", "_", "eTimer", "getDesktop", "ParseError", "parseColor", "Screen", "Label", "List", "ActionMap",
+            "StaticText", "MinuteInput", "HelpableScreen", "MessageBox", "eConnectCallback", "HelpableActionMap",
+            "LoadError", "DecodeError", "ParserNotFoundError", "getFps", "fps_float", "BaseMenuScreen", "isFullHD",
+            "getDesktopSize", "config", "ConfigOnOff", "ConfigFloat", "ConfigNothing", "ConfigText",
+            "ConfigSubsection", "getConfigListEntry", "SubsChooser", "initSubsSettings", "SubsScreen", "SubsLoader",
+            "PARSERS", "ALL_LANGUAGES_ENCODINGS", "ENCODINGS", "warningMessage", "FOUR_DECIMAL_LIMITS",
+            "SubsSetupDVBPlayer", "LyrataDVB", "SubtitleChooser", "dict_to_tuple", "razmak", "SubsControllerDVB",
+            "SubsEngineDVB", "LyrataDVBhelp", "bcolors"])
+
     def test_names_are_the_sources_own(self):
         module = sys.modules.get
         sources = [

@@ -53,6 +53,11 @@ class Constants(unittest.TestCase):
         self.assertEqual(variable.FONT_FOLDER, "/usr/lib/enigma2/python/Plugins/Extensions/OrvaneImages/fonts/")
         self.assertIs(variable.datetime, datetime)
 
+    def test_assigned_in_order(self):
+        names = [n for n in vars(variable) if n.isupper() or n in ("unos", "povuci")]
+        self.assertEqual(names, ["PLUGIN_NAME", "FOLDER_NAME", "PLUGIN_DESCRIPTION", "AUTHOR", "GODINA", "PLUGIN_PATH",
+                                 "FONT_FOLDER", "PLUGIN_VERSION", "unos", "povuci"])
+
     def test_version_is_read_once_at_import(self):
         self.assertEqual(variable.PLUGIN_VERSION, "4.2")
         self.assertIn(INFO + "enigma2-plugin-extensions-orvaneimages.control", root.opened)
@@ -106,6 +111,8 @@ class VersionLookup(unittest.TestCase):
         for error in (PermissionError(13, "Permission denied"), IsADirectoryError(21, "dir"), OSError(5, "EIO")):
             with self.subTest(error=error), mock.patch.object(variable, "open", side_effect=error):
                 self.assertEqual(variable.getVersionFromOpkg("pkg"), "Not Installed")
+        with mock.patch.object(variable, "open", side_effect=KeyboardInterrupt):
+            self.assertRaises(KeyboardInterrupt, variable.getVersionFromOpkg, "pkg")
 
     def test_bad_calls(self):
         with self.assertRaisesRegex(TypeError, r"missing 1 required positional argument: 'fileName'"):

@@ -12,8 +12,8 @@ const int kBlinkTicks = 6;
 
 Obj cardWidget(const Obj& self, const Obj& wId) { return self[Obj("card_%d") % wId]; }
 
-void resizeCard(const Obj& self, const Obj& wId, const Obj& width) {
-    cardWidget(self, wId).attr("instance").call("resize", py::global("eSize")(width, self.attr("CARD_H")));
+void resizeCard(const Obj& self, const Obj& widget, const Obj& width) {
+    widget.attr("instance").call("resize", py::global("eSize")(width, self.attr("CARD_H")));
 }
 
 // Adds one to a step counter and returns the new count.
@@ -27,25 +27,27 @@ Obj nextStep(const Obj& self, const char* field) {
 void start_flip_anim(Obj self, Obj card_id) {
     // A flip taken over half-way gives its card back its full width.
     Obj step = self.attr("anim_step");
-    if (step > Obj(0) && step < Obj(kFlipTicks)) resizeCard(self, self.attr("anim_card_id"), self.attr("CARD_W"));
+    if (step > Obj(0) && step < Obj(kFlipTicks)) {
+        resizeCard(self, cardWidget(self, self.attr("anim_card_id")), self.attr("CARD_W"));
+    }
     self.set("anim_card_id", card_id);
     self.set("anim_step", 0);
     self.attr("anim_timer").call("start", kFlipPeriod, false);
 }
 
 void run_animation(Obj self) {
-    Obj card = self.attr("anim_card_id");
+    Obj widget = cardWidget(self, self.attr("anim_card_id"));
     Obj step = nextStep(self, "anim_step");
     Obj cardW = self.attr("CARD_W");
     if (step <= Obj(4)) {
         Obj width = cardW - step * 40;
-        resizeCard(self, card, width > Obj(10) ? width : Obj(10));
+        resizeCard(self, widget, width > Obj(10) ? width : Obj(10));
     } else if (step < Obj(kFlipTicks)) {
         Obj width = Obj(10) + (step - 4) * 40;
-        resizeCard(self, card, width < cardW ? width : cardW);
+        resizeCard(self, widget, width < cardW ? width : cardW);
     } else {
         self.attr("anim_timer").call("stop");
-        resizeCard(self, card, cardW);
+        resizeCard(self, widget, cardW);
         if (cursorOf(self) == kStock) self.set("cursor_idx", kWaste);
         self.call("refresh_ui");
     }

@@ -30,6 +30,9 @@ void shrinkRun(const Obj& self) {
     self.call("refresh_ui");
 }
 
+// The neighbouring column, wrapping around with Python's modulo (never negative).
+long long wrapColumn(long long position) { return (position % kStock + kStock) % kStock; }
+
 void moveTo(const Obj& self, long long position) {
     self.set("cursor_idx", position);
     self.call("refresh_ui");
@@ -43,7 +46,7 @@ void move_left(Obj self) {
     if (holding(self) && isFoundation(cursor)) {
         cursor = cursor - 1 < kFirstFoundation ? kLastFoundation : cursor - 1;
     } else if (cursor < kStock) {
-        cursor = (cursor + kStock - 1) % kStock;
+        cursor = wrapColumn(cursor - 1);
     } else if (cursor == kWaste) {
         cursor = kStock - 1;
     } else if (isFoundation(cursor)) {
@@ -58,7 +61,7 @@ void move_right(Obj self) {
     if (holding(self) && isFoundation(cursor)) {
         cursor = cursor + 1 > kLastFoundation ? kFirstFoundation : cursor + 1;
     } else if (cursor < kStock) {
-        cursor = (cursor + 1) % kStock;
+        cursor = wrapColumn(cursor + 1);
     } else if (cursor == kWaste) {
         cursor = kFirstFoundation;
     } else if (isFoundation(cursor)) {

@@ -28,18 +28,21 @@ const char* const kRowLabels[] = {"Set MAX CPU frequency", "Set MIN CPU frequenc
 
 Obj tr(const Obj& text) { return py::global("_")(text); }
 
-// On a machine build without the settings the list stays empty.
+// On a machine build without the settings the list stays empty, whatever the
+// host raises for an entry that was never created.
 bool hasSettings() {
-    Obj settings = brcm();
-    for (const char* entry : kEntries) {
-        if (!settings.hasattr(entry)) return false;
-    }
-    return true;
+    bool found = false;
+    swallowing([&] {
+        for (const char* entry : kEntries) brcm().attr(entry);
+        found = true;
+    });
+    return found;
 }
 
 void appendRows(const Obj& rows) {
     for (size_t i = 0; i < std::size(kEntries); ++i) {
-        rows.call("append", py::global("getConfigListEntry")(tr(kRowLabels[i]), brcm().attr(kEntries[i])));
+        Obj label = tr(kRowLabels[i]);
+        rows.call("append", py::global("getConfigListEntry")(label, brcm().attr(kEntries[i])));
     }
 }
 

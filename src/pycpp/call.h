@@ -1,4 +1,9 @@
 // Calls with positional, unpacked and keyword arguments: f(1, py::kw("simple", true)).
+//
+// C++ leaves the order in which a call's arguments are worked out open (GCC
+// goes from the last); Python goes from the first. Where that order shows
+// (a translation, a read with side effects), work the arguments out into
+// locals first.
 #pragma once
 
 #include <vector>

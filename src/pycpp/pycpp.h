@@ -7,3 +7,4 @@
 #include "function.h"
 #include "module.h"
 #include "object.h"
+#include "unpack.h"

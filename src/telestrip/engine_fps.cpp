@@ -42,10 +42,11 @@ Obj format_hms_ms(const Obj& timestamp) {
 }
 
 Obj rowLine(const Obj& row) {
+    Obj index = py::format(row["index"], "03d");
+    Obj start = py::format(format_hms_ms(row["start"]), "<14");
+    Obj end = py::format(format_hms_ms(row["end"]), "<14");
     Obj text = row["text"].call("split", "\n")[0].call("strip");
-    return Obj("#") + py::format(row["index"], "03d") + " | Start: " +
-           py::format(format_hms_ms(row["start"]), "<14") + " | End: " + py::format(format_hms_ms(row["end"]), "<14") +
-           " | Text: " + text;
+    return Obj("#") + index + " | Start: " + start + " | End: " + end + " | Text: " + text;
 }
 
 void printFirstRows(const Obj& rows) {

@@ -1,4 +1,6 @@
 // SubsEngineDVB: the reference time and the two timer expiries.
+// Values that may fail to read are read one per statement, in the order an
+// expression would read them left to right, so the first failure is the one raised.
 #include "engine.h"
 
 namespace engine {
@@ -10,16 +12,17 @@ Obj now() { return py::global("time").call("time") * 1000; }
 // Whether the line at p ends more than 18000 ticks (200 ms) before the next starts.
 bool clearsBeforeNext(const Obj& self, const Obj& p) {
     Obj ratio = self.attr("fpsRatio");
-    return lineAt(self, p)["end"] * ratio + 18000 < lineAt(self, p + 1)["start"] * ratio;
+    Obj end = lineAt(self, p)["end"] * ratio + 18000;
+    return end < lineAt(self, p + 1)["start"] * ratio;
 }
 
 // Moves on to the line after p and waits until it is due.
 void waitForNext(const Obj& self, const Obj& p) {
     self.set("position", p + 1);
-    Obj next = lineAt(self, p + 1);
-    Obj reference = lineAt(self, self.attr("refposition"));
-    self.set("toTime", self.attr("reftime") + scaled(self, next["start"] - reference["start"]));
-    Obj wait = scaled(self, next["start"] - lineAt(self, p)["end"]) + self.attr("delay");
+    Obj reftime = self.attr("reftime");
+    Obj nextStart = lineAt(self, p + 1)["start"];
+    self.set("toTime", reftime + scaled(self, nextStart - lineAt(self, self.attr("refposition"))["start"]));
+    Obj wait = scaled(self, nextStart - lineAt(self, p)["end"]) + self.attr("delay");
     self.attr("waitTimer").call("start", py::int_(wait), true);
 }
 
@@ -55,7 +58,8 @@ void hideTimerCallback(Obj self) {
 
 void doWait(Obj self) {
     if (noLines(self)) return;
-    Obj diff = py::int_(self.attr("toTime") - now());
+    Obj current = now();
+    Obj diff = py::int_(self.attr("toTime") - current);
     if (diff > Obj(50)) {
         self.attr("waitTimer").call("start", diff, true);
         return;

@@ -29,6 +29,8 @@ void import_names() {
 void body(py::Obj) {
     import_names();
     define_settings();
+    define_SubsSetupDVBPlayer();
+    define_LyrataDVB();
     define_SubtitleChooser();
     // U+00A0 NO-BREAK SPACE, appended to label texts
     py::set_global("razmak", "\xc2\xa0");

@@ -12,17 +12,30 @@ const ManualRatio kManualRatios[7] = {
     {59.94, "manualRatio59940to59940", 1, 0},
 };
 
-Obj dvbSettings() { return py::global("config").attr("plugins").attr("lyrata").attr("dvb"); }
+namespace {
+
+Obj plugins() { return py::global("config").attr("plugins"); }
+
+Obj lyrata() { return plugins().attr("lyrata"); }
+
+// `node.name = value`: the value is built before the node is looked up.
+void assign(const Obj& value, Obj (*node)(), const char* name) { node().set(name, value); }
+
+Obj onOff() { return py::global("ConfigOnOff")(py::kw("default", true)); }
+
+}  // namespace
+
+Obj dvbSettings() { return lyrata().attr("dvb"); }
 
 void define_settings() {
-    py::global("config").attr("plugins").set("lyrata", py::global("ConfigSubsection")());
-    py::global("config").attr("plugins").attr("lyrata").set("dvb", py::global("ConfigSubsection")());
-    dvbSettings().set("autoSync", py::global("ConfigOnOff")(py::kw("default", true)));
+    assign(py::global("ConfigSubsection")(), plugins, "lyrata");
+    assign(py::global("ConfigSubsection")(), lyrata, "dvb");
+    assign(onOff(), dvbSettings, "autoSync");
     py::set_global("FOUR_DECIMAL_LIMITS", py::list({py::tuple({0, 2}), py::tuple({0, 9999})}));
     for (const ManualRatio& ratio : kManualRatios) {
-        Obj entry = py::global("ConfigFloat")(py::kw("default", py::list({ratio.whole, ratio.fraction})),
-                                              py::kw("limits", py::global("FOUR_DECIMAL_LIMITS")));
-        dvbSettings().set(ratio.name, entry);
+        assign(py::global("ConfigFloat")(py::kw("default", py::list({ratio.whole, ratio.fraction})),
+                                         py::kw("limits", py::global("FOUR_DECIMAL_LIMITS"))),
+               dvbSettings, ratio.name);
     }
-    dvbSettings().set("showClock", py::global("ConfigOnOff")(py::kw("default", true)));
+    assign(onOff(), dvbSettings, "showClock");
 }

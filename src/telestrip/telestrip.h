@@ -5,6 +5,8 @@
 
 // config.plugins.lyrata.dvb and FOUR_DECIMAL_LIMITS
 void define_settings();
+void define_SubsSetupDVBPlayer();
+void define_LyrataDVB();
 // SubtitleChooser and dict_to_tuple
 void define_SubtitleChooser();
 void define_SubsControllerDVB();
