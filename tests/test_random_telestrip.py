@@ -4,13 +4,16 @@ typed values a caller could pass. Only the engine's own results or an
 ordinary Python exception may come out."""
 
 import math
+import os
 import random
+import tempfile
 import unittest
 
 import soak
 from Components.config import config
-from controlling import Controlled, clock, line
+from controlling import Controlled, clock, line, telestrip
 from playback import Playback
+from session import Session
 
 TICKS = [0, 1, -1, 89, 90, -90000, 2 ** 31, -(2 ** 31), 2 ** 63, 10 ** 15, -(10 ** 15), 10 ** 30]
 TEXTS = ["", " ", "\n", "a", "\n\n", "\u00e9\u4e2d\U0001f600", "x" * 5000, "\x00\x1b[31m", "line\r\nnext"]
@@ -175,6 +178,46 @@ class Controller(unittest.TestCase):
                         else dialog.close()
                 attempt(clock.advance, rng.choice([0, 100, 700, 5000, 60000]))
             attempt(p.controller.close)
+            clock.reset()
+
+
+
+class SubtitleFiles(unittest.TestCase):
+    SAMPLE = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "samples", "sample.srt")
+    TIMES = [b"00:00:01,000 --> 00:00:02,000", b"99:59:59,999 --> 00:00:00,000", b"00:00:00,000 --> 00:00:00,000",
+             b"-1:00:00,000 --> 00:00:01,000", b"00:00:01,000-->00:00:02,000", b"1:2:3,4 --> 5:6:7,8", b"x --> y"]
+
+    def random_file(self, rng, sample):
+        roll = rng.random()
+        if roll < 0.3:
+            return bytes(rng.randrange(256) for _ in range(rng.randrange(200)))
+        if roll < 0.6:
+            cut = rng.randrange(len(sample))
+            return sample[:cut] + bytes(rng.randrange(256) for _ in range(rng.randrange(8))) + sample[cut + 3:]
+        blocks = [b"%d\n%s\n%s\n" % (n, rng.choice(self.TIMES), rng.choice([b"", b"text", b"\xc4\x8d", b"\r"]))
+                  for n in range(rng.randrange(1, 8))]
+        return b"\n".join(blocks)
+
+    def test_random_files_through_the_entry(self):
+        rng = random.Random(15)
+        with open(self.SAMPLE, "rb") as f:
+            sample = f.read()
+        folder = tempfile.TemporaryDirectory(prefix="subs-")
+        self.addCleanup(folder.cleanup)
+        path = os.path.join(folder.name, "random.srt")
+        for _ in range(soak.scaled(150)):
+            with open(path, "wb") as f:
+                f.write(self.random_file(rng, sample))
+            clock.reset()
+            telestrip.print = lambda *args: None
+            session = Session()
+            attempt(telestrip.LyrataDVB, session)
+            attempt(session.current_dialog.choose, path)
+            attempt(clock.advance, rng.choice([0, 1000, 20000]))
+            dialog = session.current_dialog
+            if isinstance(dialog, telestrip.SubsControllerDVB):
+                dialog["actions"].press("exitPlugin")
+                session.current_dialog.yes()
             clock.reset()
 
 

@@ -1,10 +1,17 @@
 """Reference-leak soak of the telestrip controller: opened over a playing
-engine, driven by every action (each dialog answered) and closed."""
+engine, driven by every action (each dialog answered) and closed; and the
+player entered through the chooser, played and left."""
 
+import os
 import unittest
 
 import soak
-from controlling import Controlled, clock, line
+import vclock
+from Components.Sources.EventInfo import Event
+from controlling import Controlled, clock, line, telestrip
+from session import Session
+
+SAMPLE = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "samples", "sample.srt")
 
 
 @soak.counting
@@ -40,6 +47,26 @@ class Controller(unittest.TestCase):
             p.press("exitPlugin")
             p.dialog.yes()
             self.assertNotIn(p.controller, p.session.dialog_stack)
+
+        soak.assert_no_leak(self, cycle, per_round=soak.scaled(60), warmup=soak.scaled(20))
+
+    def test_player_entered_played_and_left(self):
+        turn = iter(range(10 ** 9))
+
+        def cycle():
+            clock.reset()
+            telestrip.print = lambda *args: None
+            session = Session()
+            session.screen["Event_Now"].event = Event("News", int(vclock.EPOCH) - 3, 1800)
+            telestrip.LyrataDVB(session)
+            if next(turn) % 4 == 0:
+                session.current_dialog.cancel()
+                return
+            session.current_dialog.choose(SAMPLE)
+            clock.advance(8000)
+            session.current_dialog["actions"].press("exitPlugin")
+            session.current_dialog.yes()
+            self.assertIsNone(clock.next_due())
 
         soak.assert_no_leak(self, cycle, per_round=soak.scaled(60), warmup=soak.scaled(20))
 
