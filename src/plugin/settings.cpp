@@ -15,6 +15,11 @@ Obj selection(const char* defaultKey, const Obj& choices) {
     return py::global("ConfigSelection")(py::kw("default", defaultKey), py::kw("choices", choices));
 }
 
+Obj plugins() { return py::global("config").attr("plugins"); }
+
+// `node.name = value`: the value is built before the node is looked up.
+void assign(const Obj& value, Obj (*node)(), const char* name) { node().set(name, value); }
+
 }  // namespace
 
 bool isBrcmBuild(const Obj& build) {
@@ -24,32 +29,35 @@ bool isBrcmBuild(const Obj& build) {
     return false;
 }
 
-Obj brcm() { return py::global("config").attr("plugins").attr("brcm"); }
+Obj brcm() { return plugins().attr("brcm"); }
 
 void defineSettings() {
-    py::global("config").attr("plugins").set("brcm", py::global("ConfigSubsection")());
+    assign(py::global("ConfigSubsection")(), plugins, "brcm");
     if (!isBrcmBuild(py::global("getMachineBuild")())) return;
-    brcm().set("governor", selection("performance", py::list({
-                                                        choice("powersave", "powersave"),
-                                                        translated("userspace", "userspace"),
-                                                        choice("conservative", "conservative"),
-                                                        choice("ondemand", "ondemand (suggested)"),
-                                                        choice("performance", "performance (default)"),
-                                                    })));
-    brcm().set("maxfrq", selection("1503000", py::list({
-                                                  choice("300000", "300MHz"),
-                                                  choice("501000", "500MHz"),
-                                                  choice("751000", "750MHz"),
-                                                  choice("1002000", "1.0GHz"),
-                                                  translated("1503000", "1.5GHz (default)"),
-                                              })));
-    brcm().set("minfrq", selection("300000", py::list({
-                                                 choice("300000", "300MHz (default)"),
-                                                 choice("501000", "500MHz"),
-                                                 choice("751000", "750MHz"),
-                                                 choice("1002000", "1.0GHz"),
-                                                 translated("1503000", "1.5GHz"),
-                                             })));
+    assign(selection("performance", py::list({
+                                        choice("powersave", "powersave"),
+                                        translated("userspace", "userspace"),
+                                        choice("conservative", "conservative"),
+                                        choice("ondemand", "ondemand (suggested)"),
+                                        choice("performance", "performance (default)"),
+                                    })),
+           brcm, "governor");
+    assign(selection("1503000", py::list({
+                                    choice("300000", "300MHz"),
+                                    choice("501000", "500MHz"),
+                                    choice("751000", "750MHz"),
+                                    choice("1002000", "1.0GHz"),
+                                    translated("1503000", "1.5GHz (default)"),
+                                })),
+           brcm, "maxfrq");
+    assign(selection("300000", py::list({
+                                   choice("300000", "300MHz (default)"),
+                                   choice("501000", "500MHz"),
+                                   choice("751000", "750MHz"),
+                                   choice("1002000", "1.0GHz"),
+                                   translated("1503000", "1.5GHz"),
+                               })),
+           brcm, "minfrq");
 }
 
 }  // namespace plugin

@@ -56,9 +56,10 @@ void selectSubtitle(Obj self) {
 // A row shows the line's number from 1, its start and its text on one line.
 Obj displayRow(const Obj& self, const Obj& item) {
     Obj number = py::str(py::int_(item[0]) + 1);
+    Obj start = self.call("format_time", item[2]);
     Obj text = item[1].call("strip");
     if (text.call("__contains__", "\n").truthy()) text = text.call("replace", "\n", "  >>>  ");
-    return py::tuple({number, self.call("format_time", item[2]), text});
+    return py::tuple({number, start, text});
 }
 
 void updateSubtitleList(Obj self) {

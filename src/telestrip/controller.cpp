@@ -20,6 +20,12 @@ Obj clockText(const Obj& seconds) {
     return py::str(hours) + ":" + py::format(minutes, "02d") + ":" + py::format(secs, "02d");
 }
 
+Obj joined(std::initializer_list<Obj> parts) {
+    Obj text;
+    for (const Obj& part : parts) text = text.valid() ? text + part : part;
+    return text;
+}
+
 namespace {
 
 const char* const kFpsChoices[] = {"23.976", "24.000", "25.000", "29.970", "30.000", "50.000", "59.940"};

@@ -5,6 +5,8 @@
 // and frame rate, dialogs and exit (controller_dialogs.cpp).
 #pragma once
 
+#include <initializer_list>
+
 #include "pycpp.h"
 
 namespace controller {
@@ -17,6 +19,9 @@ Obj tr(const char* text);
 Obj textForm(const Obj& value);
 // seconds as H:MM:SS, the hours unpadded; floor division, fractions dropped
 Obj clockText(const Obj& seconds);
+// parts[0] + parts[1] + ..., each part worked out in written order (a chain
+// of + on objects leaves that order open)
+Obj joined(std::initializer_list<Obj> parts);
 
 const char* overlaySkin();
 
@@ -28,6 +33,8 @@ void showStatus(Obj self, Obj withTimer);
 void hideStatus(Obj self);
 void showHideStatus(Obj self);
 void updateSubtitle(Obj self, Obj sub, Obj active);
+// updateSubtitle(engine.getCurrentSub(), engine.renderer.subShown)
+void updateCurrentSubtitle(const Obj& self, const Obj& engine);
 void updateSubtitlesPosition(Obj self, Obj position);
 void updateSubtitlesTime(Obj self, Obj sub);
 void updateSubtitlesFps(Obj self);

@@ -50,7 +50,7 @@ void changeFps(Obj self) {
     Obj index = choiceIndex(choices, textForm(rate));
     Obj next = index == Obj(py::len(choices) - 1) ? Obj(0) : index + 1;
     engine.call("setSubsFps", py::global("fps_float")(choices[next]));
-    self.call("updateSubtitle", engine.call("getCurrentSub"), engine.attr("renderer").attr("subShown"));
+    updateCurrentSubtitle(self, engine);
     self.call("updateSubtitlesPosition");
     self.call("showStatus", true);
 }

@@ -28,7 +28,8 @@ void updateTime(const Obj& self, const Obj& begin) {
         setText(self, "eventTime", tr("Event Time") + ": 0:00:00" + razmak());
         return;
     }
-    setText(self, "eventTime", tr("Time") + ": " + clockText(wholeSeconds() - begin) + razmak());
+    Obj elapsed = wholeSeconds() - begin;
+    setText(self, "eventTime", joined({tr("Time"), ": ", clockText(elapsed), razmak()}));
 }
 
 // Once the event has run past its length the duration reads 0.
@@ -40,7 +41,7 @@ void updateDuration(const Obj& self, const Obj& event, const Obj& begin) {
     }
     Obj shown = duration;
     if (begin.truthy() && wholeSeconds() - begin > duration) shown = 0;
-    setText(self, "eventDuration", tr("Duration") + ": " + clockText(shown) + razmak());
+    setText(self, "eventDuration", joined({tr("Duration"), ": ", clockText(shown), razmak()}));
 }
 
 }  // namespace
@@ -62,8 +63,9 @@ void eventSync(Obj self) {
     Obj event = eventNow(self);
     if (event.is_none()) {
         Obj box = py::global("MessageBox");
-        self.attr("session").call("open", box, tr("cannot sync to event, event is not available"),
-                                  box.attr("TYPE_INFO"), py::kw("simple", true), py::kw("timeout", 3));
+        Obj text = tr("cannot sync to event, event is not available");
+        self.attr("session").call("open", box, text, box.attr("TYPE_INFO"), py::kw("simple", true),
+                                  py::kw("timeout", 3));
         return;
     }
     Obj now = wholeSeconds();

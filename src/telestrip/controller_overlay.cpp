@@ -38,12 +38,15 @@ void onHideSub(Obj self, Obj sub) {
     self.call("updateSubtitle", preview, py::kw("active", false));
 }
 
+void updateCurrentSubtitle(const Obj& self, const Obj& engine) {
+    Obj sub = engine.call("getCurrentSub");
+    self.call("updateSubtitle", sub, engine.attr("renderer").attr("subShown"));
+}
+
 void showStatusWithTimer(Obj self) { self.call("showStatus", true); }
 
 void showStatus(Obj self, Obj withTimer) {
-    Obj engine = self.attr("engine");
-    Obj sub = engine.call("getCurrentSub");
-    self.call("updateSubtitle", sub, engine.attr("renderer").attr("subShown"));
+    updateCurrentSubtitle(self, self.attr("engine"));
     self.call("updateSubtitlesFps");
     self.call("updateSubtitlesPosition");
     self.call("updateEventStatus");
@@ -85,8 +88,8 @@ void updateSubtitlesPosition(Obj self, Obj position) {
     if (!subsList.truthy()) return;
     if (position.is_none()) position = subsList.call("index", self.attr("engine").call("getCurrentSub"));
     Obj last = Obj(py::len(subsList) - 1);
-    self["subtitlesPosition"].call("setText", Obj(" ") + tr("Subtitles Position") + ": " + py::str(position) +
-                                                  " / " + py::str(last));
+    self["subtitlesPosition"].call(
+        "setText", joined({" ", tr("Subtitles Position"), ": ", py::str(position), " / ", py::str(last)}));
 }
 
 // A line re-bases the subtitle clock to its start; no line is a tick.
@@ -101,8 +104,8 @@ void updateSubtitlesTime(Obj self, Obj sub) {
     }
     self.set("_subtitlesTime", self.attr("_baseTime") + self.attr("_accTime"));
     if (!visible(self, "subtitlesTime")) return;
-    self["subtitlesTime"].call("setText", Obj(" ") + tr("Subtitles Time") + ": " +
-                                              clockText(self.attr("_subtitlesTime") / 1000));
+    self["subtitlesTime"].call(
+        "setText", joined({" ", tr("Subtitles Time"), ": ", clockText(self.attr("_subtitlesTime") / 1000)}));
 }
 
 void updateSubtitlesFps(Obj self) {
@@ -111,12 +114,13 @@ void updateSubtitlesFps(Obj self) {
     if (subsFps.is_none()) subsFps = engine.call("getSubsFps");
     Obj videoFps = py::global("getFps")(self.attr("session"));
     if (subsFps.is_none() || videoFps.is_none()) {
-        self["subtitlesFps"].call("setText", tr("Subtitles FPS") + ": " + tr("unknown") + "\n" + tr("Video FPS") +
-                                                 ": " + tr("unknown"));
+        self["subtitlesFps"].call(
+            "setText", joined({tr("Subtitles FPS"), ": ", tr("unknown"), "\n", tr("Video FPS"), ": ", tr("unknown")}));
         return;
     }
-    self["subtitlesFps"].call("setText", Obj(" ") + tr("Subtitles FPS") + ": " + py::format(subsFps, ".3f"));
-    self["videoFps"].call("setText", tr("Video FPS") + ": " + py::format(videoFps, ".3f") + py::global("razmak"));
+    self["subtitlesFps"].call("setText", joined({" ", tr("Subtitles FPS"), ": ", py::format(subsFps, ".3f")}));
+    self["videoFps"].call("setText",
+                          joined({tr("Video FPS"), ": ", py::format(videoFps, ".3f"), py::global("razmak")}));
 }
 
 }  // namespace controller

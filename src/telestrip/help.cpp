@@ -50,11 +50,15 @@ const Row kLegend[] = {
 
 Obj color(const char* name) { return py::global("bcolors").attr(name); }
 
+Obj tr(const char* text) { return py::global("_")(text); }
+
+// Each part in the order the row reads, left to right.
 Obj piece(const Row& row) {
     if (!row.text) return row.key;
-    Obj text = py::global("_")(row.text);
-    if (!row.key) return color("YELLOW") + text + color("WHITE");
-    return Obj(row.key) + text;
+    if (row.key) return Obj(row.key) + tr(row.text);
+    Obj yellow = color("YELLOW");
+    Obj heading = yellow + tr(row.text);
+    return heading + color("WHITE");
 }
 
 Obj legend() {
