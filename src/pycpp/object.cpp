@@ -153,10 +153,14 @@ bool operator>=(const Obj& a, const Obj& b) { return compare(a, b, Py_GE); }
 
 Iterator::Iterator(Obj it) : it_(std::move(it)) { ++*this; }
 
+Obj next(const Obj& iterator) {
+    PyObject* item = PyIter_Next(iterator.get());
+    if (!item && PyErr_Occurred()) throw Error{};
+    return item ? Obj::steal(item) : Obj();
+}
+
 Iterator& Iterator::operator++() {
-    PyObject* next = PyIter_Next(it_.get());
-    if (!next && PyErr_Occurred()) throw Error{};
-    item_ = next ? Obj::steal(next) : Obj();
+    item_ = next(it_);
     return *this;
 }
 

@@ -128,6 +128,9 @@ bool operator<=(const Obj& a, const Obj& b);
 bool operator>(const Obj& a, const Obj& b);
 bool operator>=(const Obj& a, const Obj& b);
 
+// The next item of an iterator; an invalid Obj when it is exhausted.
+Obj next(const Obj& iterator);
+
 // Iteration: for (Obj item : py::iterate(seq)) { ... }
 class Iterator {
 public:

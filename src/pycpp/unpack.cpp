@@ -3,16 +3,6 @@
 #include <string>
 
 namespace py {
-namespace {
-
-// The next item of `it`; an invalid Obj when it is exhausted.
-Obj next(const Obj& it) {
-    PyObject* item = PyIter_Next(it.get());
-    if (!item && PyErr_Occurred()) throw Error{};
-    return item ? Obj::steal(item) : Obj();
-}
-
-}  // namespace
 
 std::vector<Obj> unpack(const Obj& value, std::size_t count) {
     PyTypeObject* type = Py_TYPE(value.get());
