@@ -45,12 +45,10 @@ void prepare_ram_disk(Obj self) {
     }
     for (Obj entry : py::iterate(files)) {
         if (!osPath().call("exists", entry).truthy()) continue;
-        try {
+        bool copied = py::suppress([&] {
             cache.setitem(entry, osPath().call("isdir", entry).truthy() ? copyCardFolder(entry) : copyImage(entry));
-        } catch (py::Error&) {
-            if (!py::clear_if(PyExc_Exception)) throw;
-            cache.setitem(entry, entry);
-        }
+        });
+        if (!copied) cache.setitem(entry, entry);
     }
 }
 
@@ -68,16 +66,14 @@ Obj load_pixmap(Obj self, Obj path) {
 
 void cleanup_ram_disk(Obj self) {
     for (Obj copy : py::iterate(self.attr("ram_cache").call("values"))) {
-        try {
-            if (!copy.call("startswith", kRamDisk).truthy()) continue;
+        py::suppress([&] {
+            if (!copy.call("startswith", kRamDisk).truthy()) return;
             if (osPath().call("isdir", copy).truthy()) {
                 py::global("shutil").call("rmtree", copy);
             } else if (osPath().call("exists", copy).truthy()) {
                 py::global("os").call("remove", copy);
             }
-        } catch (py::Error&) {
-            if (!py::clear_if(PyExc_Exception)) throw;
-        }
+        });
     }
 }
 

@@ -20,7 +20,7 @@ void writeSetting(const char* path, const char* entry) {
 
 void initBooster() {
     py::print("[BrcmFRQ] initBooster");
-    swallowing([] {
+    py::suppress([] {
         writeSetting(kMaxFile, "maxfrq");
         writeSetting(kMinFile, "minfrq");
         writeSetting(kGovernorFile, "governor");
@@ -29,7 +29,7 @@ void initBooster() {
 
 void initStandbyBooster() {
     py::print("[BrcmFRQ] initStandbyBooster");
-    swallowing([] { writeSetting(kMaxFile, "minfrq"); });
+    py::suppress([] { writeSetting(kMaxFile, "minfrq"); });
 }
 
 // The standby screen of this moment, or None.

@@ -11,16 +11,6 @@ bool isBrcmBuild(const py::Obj& build);
 // config.plugins.brcm
 py::Obj brcm();
 
-// Runs `steps` inside a handler that swallows any failure: the first one ends them.
-template <class F>
-void swallowing(F&& steps) {
-    try {
-        steps();
-    } catch (py::Error&) {
-        if (!py::clear_if(PyExc_Exception)) throw;
-    }
-}
-
 // The module's top level, in import order.
 void defineSettings();
 void defineBoosterFunctions();

@@ -31,12 +31,9 @@ Obj tr(const Obj& text) { return py::global("_")(text); }
 // On a machine build without the settings the list stays empty, whatever the
 // host raises for an entry that was never created.
 bool hasSettings() {
-    bool found = false;
-    swallowing([&] {
+    return py::suppress([] {
         for (const char* entry : kEntries) brcm().attr(entry);
-        found = true;
     });
-    return found;
 }
 
 void appendRows(const Obj& rows) {
@@ -98,10 +95,10 @@ void convertReadout(const Obj& self) {
 void getcurrentData(Obj self) {
     for (const Source& source : kSources) self.set(source.attribute, "N/A");
     if (isBrcmBuild(py::global("getMachineBuild")())) {
-        swallowing([&] {
+        py::suppress([&] {
             for (const Source& source : kSources) readSource(self, source);
         });
-        swallowing([&] { convertReadout(self); });
+        py::suppress([&] { convertReadout(self); });
     }
     for (const Source& source : kSources) {
         self[source.label].call("setText", tr(Obj(source.lead) + self.attr(source.attribute) + source.unit));

@@ -15,6 +15,18 @@ Obj dict(std::initializer_list<std::pair<Obj, Obj>> items = {});
 // Inside `catch (py::Error&)`: when the pending error is an instance of `type`,
 // clears it and returns true ("except type:"); otherwise leaves it set.
 bool clear_if(PyObject* type = PyExc_Exception);
+// try: body() / except type: pass. Returns whether `body` ran to its end;
+// an error of another type travels on.
+template <class F>
+bool suppress(F&& body, PyObject* type = PyExc_Exception) {
+    try {
+        body();
+        return true;
+    } catch (Error&) {
+        if (!clear_if(type)) throw;
+        return false;
+    }
+}
 // Takes the pending error out of the interpreter and returns the exception object.
 Obj take_error();
 // Sets the exception object as the pending error again.

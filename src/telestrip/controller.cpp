@@ -130,12 +130,10 @@ void addActions(const Obj& self) {
 
 // The host's own subtitle window would cover ours; any failure to reach it is ignored.
 void hideHostSubtitles() {
-    try {
+    py::suppress([] {
         Obj module = py::global("__import__")("Screens.InfoBar", py::None(), py::None(), py::list({"InfoBar"}), 0);
         module.attr("InfoBar").attr("instance").attr("subtitle_window").call("hide");
-    } catch (py::Error&) {
-        if (!py::clear_if(PyExc_Exception)) throw;
-    }
+    });
 }
 
 void addHooks(const Obj& self, const Obj& autoSync, const Obj& setSubtitlesFps) {
