@@ -1,5 +1,6 @@
 // SubtitleChooser: the list of every line of the file, to pick one to jump to; and dict_to_tuple.
 #include "telestrip.h"
+#include "texts.h"
 
 using py::Obj;
 
@@ -69,27 +70,24 @@ void updateSubtitleList(Obj self) {
 }
 
 void setInitialSelection(Obj self) {
-    self.call("setTitle", py::global("_")("Choose subtitle and then press OK"));
+    self.call("setTitle", tr("Choose subtitle and then press OK"));
     Obj index = self.attr("currentIndex");
     if (isRow(self, index)) self["subList"].call("setCurrentIndex", index);
 }
 
 // HH:MM:SS,mmm; the milliseconds truncated.
 Obj format_time(Obj, Obj seconds) {
-    Obj hours = py::int_(py::floordiv(seconds, 3600));
-    Obj minutes = py::int_(py::floordiv(seconds % 3600, 60));
-    Obj secs = py::int_(seconds % 60);
+    ClockParts clock = clockParts(seconds);
     Obj millisecs = py::int_((seconds - py::int_(seconds)) * 1000);
-    return py::format(hours, "02d") + ":" + py::format(minutes, "02d") + ":" + py::format(secs, "02d") + "," +
-           py::format(millisecs, "03d");
+    return py::format(clock.hours, "02d") + ":" + py::format(clock.minutes, "02d") + ":" +
+           py::format(clock.seconds, "02d") + "," + py::format(millisecs, "03d");
 }
 
 // Each row dict as (index as text, text, start, end).
 Obj dict_to_tuple(Obj dict_list) {
     Obj rows = py::list();
     for (Obj row : py::iterate(dict_list)) {
-        Obj index = row["index"];
-        if (!index.isinstance(py::global("str"))) index = py::str(index);
+        Obj index = textForm(row["index"]);
         rows.call("append", py::tuple({index, row["text"], row["start"], row["end"]}));
     }
     return py::global("tuple")(rows);

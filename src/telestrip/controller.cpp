@@ -9,15 +9,9 @@
 
 namespace controller {
 
-Obj tr(const char* text) { return py::global("_")(text); }
-
-Obj textForm(const Obj& value) { return value.isinstance(py::global("str")) ? value : py::str(value); }
-
 Obj clockText(const Obj& seconds) {
-    Obj hours = py::int_(py::floordiv(seconds, 3600));
-    Obj minutes = py::int_(py::floordiv(seconds % 3600, 60));
-    Obj secs = py::int_(seconds % 60);
-    return py::str(hours) + ":" + py::format(minutes, "02d") + ":" + py::format(secs, "02d");
+    ClockParts clock = clockParts(seconds);
+    return py::str(clock.hours) + ":" + py::format(clock.minutes, "02d") + ":" + py::format(clock.seconds, "02d");
 }
 
 Obj joined(std::initializer_list<Obj> parts) {

@@ -8,15 +8,12 @@
 #include <initializer_list>
 
 #include "pycpp.h"
+#include "texts.h"
 
 namespace controller {
 
 using py::Obj;
 
-// the package's translation
-Obj tr(const char* text);
-// str(value); a text stays as it is
-Obj textForm(const Obj& value);
 // seconds as H:MM:SS, the hours unpadded; floor division, fractions dropped
 Obj clockText(const Obj& seconds);
 // parts[0] + parts[1] + ..., each part worked out in written order (a chain

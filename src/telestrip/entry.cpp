@@ -3,6 +3,7 @@
 
 #include "settings.h"
 #include "telestrip.h"
+#include "texts.h"
 #include "unpack.h"
 
 using py::Obj;
@@ -18,7 +19,7 @@ const std::pair<const char*, const char*> kLoadWarnings[] = {
 };
 
 void warn(const Obj& self, const char* text) {
-    py::global("warningMessage")(self.attr("session"), py::global("_")(text));
+    py::global("warningMessage")(self.attr("session"), tr(text));
 }
 
 void init(Obj self, Obj session) {

@@ -1,5 +1,6 @@
 // LyrataDVBhelp: the keys of the controller and of the line chooser, in one coloured legend.
 #include "telestrip.h"
+#include "texts.h"
 
 using py::Obj;
 
@@ -49,8 +50,6 @@ const Row kLegend[] = {
 };
 
 Obj color(const char* name) { return py::global("bcolors").attr(name); }
-
-Obj tr(const char* text) { return py::global("_")(text); }
 
 // Each part in the order the row reads, left to right.
 Obj piece(const Row& row) {

@@ -3,12 +3,11 @@
 
 #include "settings.h"
 #include "telestrip.h"
+#include "texts.h"
 
 using py::Obj;
 
 namespace {
-
-Obj tr(const char* text) { return py::global("_")(text); }
 
 // C++ leaves argument order open: callers make the label before the element.
 Obj row(const Obj& label, const Obj& element) { return py::global("getConfigListEntry")(label, element); }
@@ -22,7 +21,7 @@ Obj hint(const char* text) {
 
 Obj ratioLabel(const ManualRatio& ratio) {
     Obj label = Obj("Override Ratio for ") + py::format(ratio.rate, ".3f") + " (Standard is 1.0000)";
-    return py::global("_")(label);
+    return tr(label);
 }
 
 void init(Obj self, Obj session, Obj dvbSettings) {

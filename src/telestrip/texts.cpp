@@ -1,0 +1,14 @@
+#include "texts.h"
+
+using py::Obj;
+
+Obj tr(const Obj& text) { return py::global("_")(text); }
+
+Obj textForm(const Obj& value) { return value.isinstance(py::global("str")) ? value : py::str(value); }
+
+ClockParts clockParts(const Obj& seconds) {
+    Obj hours = py::int_(py::floordiv(seconds, 3600));
+    Obj minutes = py::int_(py::floordiv(seconds % 3600, 60));
+    Obj secs = py::int_(seconds % 60);
+    return {hours, minutes, secs};
+}
