@@ -1,11 +1,11 @@
 // SubsControllerDVB: the class, its construction, hooks and timers.
 #include "controller.h"
 
-#include <string>
 #include <utility>
 
 #include "settings.h"
 #include "telestrip.h"
+#include "timers.h"
 
 namespace controller {
 
@@ -88,13 +88,6 @@ Obj providedRate(const Obj& self, Obj subtitlesFps) {
         return subtitlesFps;
     }
     return py::None();
-}
-
-// A timer whose expiry runs the method `handler`, with its connection kept as `<name>_conn`.
-void addTimer(const Obj& self, const std::string& name, const char* handler) {
-    self.set(name.c_str(), py::global("eTimer")());
-    Obj timeout = self.attr(name.c_str()).attr("timeout");
-    self.set((name + "_conn").c_str(), py::global("eConnectCallback")(timeout, self.attr(handler)));
 }
 
 void addTimers(const Obj& self) {

@@ -1,5 +1,6 @@
 // SubsControllerDVB: frame-rate cycling, the line chooser, help, exit and the timers' release.
 #include "controller.h"
+#include "timers.h"
 
 namespace controller {
 namespace {
@@ -27,13 +28,6 @@ void openChooser(const Obj& self) {
     self.attr("session").call("openWithCallback", self.attr("onSubtitleChoose"), py::global("SubtitleChooser"),
                               rows, position);
     py::print("[DEBUG] SubtitleChooser opened successfully");
-}
-
-// Stops the timer and drops it with its connection, when it has one.
-void release(const Obj& self, const char* timer, const char* connection) {
-    self.attr(timer).call("stop");
-    if (connection) self.del(connection);
-    self.del(timer);
 }
 
 }  // namespace
@@ -81,10 +75,10 @@ void onSubtitleChoose(Obj self, Obj index) {
 }
 
 void delTimers(Obj self) {
-    release(self, "hideTimer", "hideTimer_conn");
-    release(self, "eventTimer", "eventTimer_conn");
-    release(self, "subtitlesTimer", "subtitlesTimer_conn");
-    if (self.hasattr("clockTimer")) release(self, "clockTimer", nullptr);
+    releaseTimer(self, "hideTimer");
+    releaseTimer(self, "eventTimer");
+    releaseTimer(self, "subtitlesTimer");
+    if (self.hasattr("clockTimer")) releaseTimer(self, "clockTimer", false);
 }
 
 void showHelp(Obj self) { self.attr("session").call("open", py::global("LyrataDVBhelp")); }

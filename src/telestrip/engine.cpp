@@ -1,9 +1,8 @@
 // SubsEngineDVB: construction, position, display, start, pause and close.
 #include "engine.h"
 
-#include <string>
-
 #include "telestrip.h"
+#include "timers.h"
 
 namespace engine {
 
@@ -34,13 +33,6 @@ namespace {
 
 void callEach(const Obj& callables, const Obj& argument) {
     for (Obj fn : py::iterate(callables)) fn(argument);
-}
-
-// A single-shot timer whose expiry runs the method `expiry` of the engine.
-void addTimer(const Obj& self, const std::string& name, const char* expiry) {
-    self.set(name.c_str(), py::global("eTimer")());
-    Obj connection = py::global("eConnectCallback")(self.attr(name.c_str()).attr("timeout"), self.attr(expiry));
-    self.set((name + "_conn").c_str(), connection);
 }
 
 void init(Obj self, Obj session, Obj, Obj renderer) {
@@ -107,12 +99,8 @@ void hideSub(Obj self) {
 }
 
 void close(Obj self) {
-    self.attr("waitTimer").call("stop");
-    self.del("waitTimer_conn");
-    self.del("waitTimer");
-    self.attr("hideTimer").call("stop");
-    self.del("hideTimer_conn");
-    self.del("hideTimer");
+    releaseTimer(self, "waitTimer");
+    releaseTimer(self, "hideTimer");
 }
 
 void defineClass() {
