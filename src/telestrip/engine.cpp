@@ -14,6 +14,8 @@ Obj lineAt(const Obj& self, const Obj& index) { return self.attr("subsList")[ind
 
 Obj currentLine(const Obj& self) { return lineAt(self, self.attr("position")); }
 
+Obj lastIndex(const Obj& self) { return Obj(py::len(self.attr("subsList")) - 1); }
+
 Obj scaled(const Obj& self, const Obj& ticks) { return ticks / 90.0 * self.attr("fpsRatio"); }
 
 void stopTimers(const Obj& self) {
@@ -56,7 +58,7 @@ void setSubsList(Obj self, Obj subsList) { self.set("subsList", subsList); }
 Obj getNominalSubsFps(Obj self) { return self.attr("nominalSubsFps"); }
 
 void setPosition(Obj self, Obj position) {
-    if (noLines(self) || position > Obj(py::len(self.attr("subsList")) - 1)) return;
+    if (noLines(self) || position > lastIndex(self)) return;
     self.set(kPosition, position);
     callEach(self.attr("onPositionUpdate"), position);
 }

@@ -16,6 +16,8 @@ using py::Obj;
 bool noLines(const Obj& self);
 Obj lineAt(const Obj& self, const Obj& index);
 Obj currentLine(const Obj& self);
+// len(subsList) - 1
+Obj lastIndex(const Obj& self);
 // ticks (or a difference of them) to milliseconds, scaled by fpsRatio
 Obj scaled(const Obj& self, const Obj& ticks);
 // stops waitTimer, then hideTimer

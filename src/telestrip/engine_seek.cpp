@@ -6,8 +6,6 @@
 namespace engine {
 namespace {
 
-Obj lastIndex(const Obj& self) { return Obj(py::len(self.attr("subsList")) - 1); }
-
 void printPosition(const std::string& text, const Obj& self) {
     py::print(Obj(text) + py::str(self.attr("position")));
 }

@@ -48,7 +48,7 @@ void startHideTimer(Obj self) {
 
 void hideTimerCallback(Obj self) {
     if (noLines(self)) return;
-    Obj last = Obj(py::len(self.attr("subsList")) - 1);
+    Obj last = lastIndex(self);
     Obj p = self.attr("position");
     self.attr("hideTimer").call("stop");
     self.attr("waitTimer").call("stop");
