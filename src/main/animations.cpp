@@ -10,8 +10,6 @@ const int kBlinkPeriod = 50;
 const int kFlipTicks = 9;
 const int kBlinkTicks = 6;
 
-Obj cardWidget(const Obj& self, const Obj& wId) { return self[Obj("card_%d") % wId]; }
-
 void resizeCard(const Obj& self, const Obj& widget, const Obj& width) {
     widget.attr("instance").call("resize", py::global("eSize")(width, self.attr("CARD_H")));
 }

@@ -10,7 +10,7 @@ Obj backPath() { return py::global("PATH_CARDS") + "card_back.png"; }
 // Gives the card's widget its image, its z position when one is given,
 // moves it to (x, y) and shows it.
 void draw(const Obj& self, const Obj& card, const Obj& path, const Obj& z, const Obj& x, const Obj& y) {
-    Obj widget = self[Obj("card_%d") % card["w_id"]];
+    Obj widget = cardWidget(self, card["w_id"]);
     Obj instance = widget.attr("instance");
     instance.call("setPixmap", self.call("load_pixmap", path));
     if (z.valid()) instance.call("setZPosition", z);
@@ -77,7 +77,7 @@ void drawHeldCards(const Obj& self, const Obj& x, const Obj& y) {
 void refresh_ui(Obj self) {
     self["score_label"].call("setText", Obj("Score: %d") % self.attr("score"));
     self.call("update_dynamic_help");
-    for (int i = 0; i < 52; ++i) self[Obj("card_%d") % Obj(i)].call("hide");
+    for (int i = 0; i < 52; ++i) cardWidget(self, i).call("hide");
     for (int c = 0; c < 7; ++c) drawColumn(self, c);
     drawTopCards(self);
     self.call("update_cursor_pos");
