@@ -8,7 +8,7 @@ namespace {
 
 Obj menu(Obj menuid) {
     if (menuid == Obj("system")) {
-        Obj entry = py::tuple({py::global("_")("CPU Control"), py::global("startBooster"), "CPU Control", py::None()});
+        Obj entry = py::tuple({tr("CPU Control"), py::global("startBooster"), "CPU Control", py::None()});
         return py::list({entry});
     }
     return py::list();

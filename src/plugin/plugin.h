@@ -11,6 +11,9 @@ bool isBrcmBuild(const py::Obj& build);
 // config.plugins.brcm
 py::Obj brcm();
 
+// the host's translation, `_`
+inline py::Obj tr(const py::Obj& text) { return py::global("_")(text); }
+
 // The module's top level, in import order.
 void defineSettings();
 void defineBoosterFunctions();

@@ -9,7 +9,7 @@ namespace {
 Obj choice(const char* key, const char* label) { return py::tuple({key, label}); }
 
 // A choice whose label passes through the translation, once, here.
-Obj translated(const char* key, const char* label) { return py::tuple({key, py::global("_")(label)}); }
+Obj translated(const char* key, const char* label) { return py::tuple({key, tr(label)}); }
 
 Obj selection(const char* defaultKey, const Obj& choices) {
     return py::global("ConfigSelection")(py::kw("default", defaultKey), py::kw("choices", choices));

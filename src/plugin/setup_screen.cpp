@@ -26,8 +26,6 @@ const Source kSources[] = {
 const char* const kEntries[] = {"maxfrq", "minfrq", "governor"};
 const char* const kRowLabels[] = {"Set MAX CPU frequency", "Set MIN CPU frequency", "Set Scaling governor"};
 
-Obj tr(const Obj& text) { return py::global("_")(text); }
-
 // On a machine build without the settings the list stays empty, whatever the
 // host raises for an entry that was never created.
 bool hasSettings() {
