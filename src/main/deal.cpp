@@ -6,8 +6,6 @@ namespace {
 
 const char* const kRanks[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
 const char* const kSuits[] = {"C", "D", "H", "S"};
-const int kColumns = 7;
-const int kFoundations = 4;
 
 Obj emptyLists(int count) {
     Obj lists = py::list();

@@ -45,7 +45,7 @@ void drawTopCards(const Obj& self) {
     Obj waste = self.attr("waste");
     if (waste.truthy()) draw(self, top(waste), facePath(top(waste)), Obj(), 330, 50);
     Obj foundation = self.attr("foundation");
-    for (int f = 0; f < 4; ++f) {
+    for (int f = 0; f < kFoundations; ++f) {
         Obj pile = foundation[f];
         if (pile.truthy()) draw(self, top(pile), facePath(top(pile)), Obj(), foundationX(self, f), 50);
     }
@@ -77,8 +77,8 @@ void drawHeldCards(const Obj& self, const Obj& x, const Obj& y) {
 void refresh_ui(Obj self) {
     self["score_label"].call("setText", Obj("Score: %d") % self.attr("score"));
     self.call("update_dynamic_help");
-    for (int i = 0; i < 52; ++i) cardWidget(self, i).call("hide");
-    for (int c = 0; c < 7; ++c) drawColumn(self, c);
+    for (int i = 0; i < kCards; ++i) cardWidget(self, i).call("hide");
+    for (int c = 0; c < kColumns; ++c) drawColumn(self, c);
     drawTopCards(self);
     self.call("update_cursor_pos");
 }
@@ -90,17 +90,17 @@ void update_cursor_pos(Obj self) {
     bool holding = held.truthy();
 
     Obj x, y;
-    if (cursor >= Obj(0) && cursor <= Obj(6)) {
+    if (cursor >= Obj(0) && cursor <= Obj(kColumns - 1)) {
         x = columnX(self, cursor);
         y = anchorY(self, cursor, holding);
-    } else if (cursor == Obj(7)) {
+    } else if (cursor == Obj(kStock)) {
         x = 60;
         y = 50;
-    } else if (cursor == Obj(8)) {
+    } else if (cursor == Obj(kWaste)) {
         x = 330;
         y = 50;
     } else {
-        x = foundationX(self, cursor - Obj(9));
+        x = foundationX(self, cursor - Obj(kFirstFoundation));
         y = 50;
     }
 

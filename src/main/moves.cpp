@@ -158,7 +158,7 @@ Obj check_foundation_logic(Obj self, Obj card, Obj f_idx) {
 void check_win(Obj self) {
     Py_ssize_t placed = 0;
     for (Obj pile : py::iterate(self.attr("foundation"))) placed += py::len(pile);
-    if (placed != 52) return;
+    if (placed != kCards) return;
     self.set("game_over", true);
     self.set("is_paused", true);
     self["big_label"].call("setText", "VICTORY!\nOK FOR NEW GAME");

@@ -46,11 +46,11 @@ void prepareImageCache(const Obj& self) {
 }
 
 void createPileWidgets(const Obj& self) {
-    for (int i = 0; i < 4; ++i) self.setitem("f_slot_" + std::to_string(i), label("A"));
-    for (int i = 0; i < 7; ++i) self.setitem("t_slot_" + std::to_string(i), label("K"));
+    for (int i = 0; i < kFoundations; ++i) self.setitem("f_slot_" + std::to_string(i), label("A"));
+    for (int i = 0; i < kColumns; ++i) self.setitem("t_slot_" + std::to_string(i), label("K"));
     self.setitem("stock_slot", label("S"));
     self.setitem("waste_slot", label("W"));
-    for (int i = 0; i < 52; ++i) self.setitem("card_" + std::to_string(i), py::global("Pixmap")());
+    for (int i = 0; i < kCards; ++i) self.setitem("card_" + std::to_string(i), py::global("Pixmap")());
 }
 
 void setStateFields(const Obj& self) {

@@ -41,8 +41,8 @@ Obj create_skin(Obj self) {
     skin += widget("score_label", "550,60", "300,60", kTopLabel);
     skin += widget("timer_label", "550,50", "300,60", kTopLabel);
     const char* const foundations[] = {"1005,50", "1230,50", "1455,50", "1680,50"};
-    for (int i = 0; i < 4; ++i) skin += widget(indexed("f_slot_", i), foundations[i], card, kSlotStyle);
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < kFoundations; ++i) skin += widget(indexed("f_slot_", i), foundations[i], card, kSlotStyle);
+    for (int i = 0; i < kColumns; ++i) {
         std::string position = pair(startX + Obj(i) * gapX, startY);
         skin += widget(indexed("t_slot_", i), position, card, std::string(kSlotStyle) + " zPosition=\"10\"");
     }
@@ -57,7 +57,7 @@ Obj create_skin(Obj self) {
     skin += widget("big_label", "0,350", "1920,400",
                    " font=\"TarnRegular;60\" halign=\"center\" valign=\"center\" transparent=\"1\""
                    " foregroundColor=\"#FFFF00\" zPosition=\"2000\" borderWidth=\"4\" borderColor=\"#000000\"");
-    for (int i = 0; i < 52; ++i) skin += widget(indexed("card_", i), "0,0", card, kCardStyle);
+    for (int i = 0; i < kCards; ++i) skin += widget(indexed("card_", i), "0,0", card, kCardStyle);
     skin += "</screen>";
     return skin;
 }

@@ -11,6 +11,11 @@ using py::Obj;
 Obj create_skin(Obj self);
 void init(Obj self, Obj session);
 
+// The table: seven columns, four foundations, a deck of 52 cards.
+const int kColumns = 7;
+const int kFoundations = 4;
+const int kCards = 52;
+
 // Cursor positions: columns 0 to 6, then the stock, the waste and the
 // foundations 9 to 12.
 const long long kStock = 7;
