@@ -29,11 +29,6 @@ Obj copyImage(const Obj& image) {
     return ramPath;
 }
 
-// `item in container`
-bool contains(const Obj& container, const Obj& item) {
-    return py::check(PySequence_Contains(container.get(), item.get())) == 1;
-}
-
 }  // namespace
 
 void prepare_ram_disk(Obj self) {
@@ -55,10 +50,10 @@ void prepare_ram_disk(Obj self) {
 Obj load_pixmap(Obj self, Obj path) {
     Obj cache = self.attr("ram_cache");
     Obj cards = py::global("PATH_CARDS");
-    Obj actual = contains(path, cards) ? path.call("replace", cards, cache.call("get", cards, cards))
+    Obj actual = py::contains(path, cards) ? path.call("replace", cards, cache.call("get", cards, cards))
                                        : cache.call("get", path, path);
     Obj pixmaps = self.attr("pixmap_cache");
-    if (!contains(pixmaps, actual)) {
+    if (!py::contains(pixmaps, actual)) {
         pixmaps.setitem(actual, py::global("LoadPixmap")(py::kw("cached", true), py::kw("path", actual)));
     }
     return pixmaps[actual];

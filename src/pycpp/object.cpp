@@ -117,6 +117,10 @@ Py_ssize_t len(const Obj& o) {
     return n;
 }
 
+bool contains(const Obj& container, const Obj& item) {
+    return check(PySequence_Contains(container.get(), item.get())) == 1;
+}
+
 Obj str(const Obj& o) { return Obj::steal(PyObject_Str(o.get())); }
 Obj repr(const Obj& o) { return Obj::steal(PyObject_Repr(o.get())); }
 

@@ -102,6 +102,8 @@ private:
 Obj None();
 Obj type_of(const Obj& o);
 Py_ssize_t len(const Obj& o);
+// item in container
+bool contains(const Obj& container, const Obj& item);
 Obj str(const Obj& o);
 Obj repr(const Obj& o);
 // format(value, spec), as the built-in does.
