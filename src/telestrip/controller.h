@@ -32,6 +32,8 @@ void showHideStatus(Obj self);
 void updateSubtitle(Obj self, Obj sub, Obj active);
 // updateSubtitle(engine.getCurrentSub(), engine.renderer.subShown)
 void updateCurrentSubtitle(const Obj& self, const Obj& engine);
+// the engine's nominal subtitle rate, else the one it works out; None without either
+Obj subtitleRate(const Obj& engine);
 void updateSubtitlesPosition(Obj self, Obj position);
 void updateSubtitlesTime(Obj self, Obj sub);
 void updateSubtitlesFps(Obj self);

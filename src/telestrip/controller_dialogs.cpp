@@ -34,8 +34,7 @@ void openChooser(const Obj& self) {
 
 void changeFps(Obj self) {
     Obj engine = self.attr("engine");
-    Obj rate = engine.call("getNominalSubsFps");
-    if (rate.is_none()) rate = engine.call("getSubsFps");
+    Obj rate = subtitleRate(engine);
     if (rate.is_none()) {
         py::print("[SubsControllerDVB] Ne mogu dobiti nikakav FPS. Izlazim.");
         return;

@@ -43,6 +43,11 @@ void updateCurrentSubtitle(const Obj& self, const Obj& engine) {
     self.call("updateSubtitle", sub, engine.attr("renderer").attr("subShown"));
 }
 
+Obj subtitleRate(const Obj& engine) {
+    Obj rate = engine.call("getNominalSubsFps");
+    return rate.is_none() ? engine.call("getSubsFps") : rate;
+}
+
 void showStatusWithTimer(Obj self) { self.call("showStatus", true); }
 
 void showStatus(Obj self, Obj withTimer) {
@@ -110,8 +115,7 @@ void updateSubtitlesTime(Obj self, Obj sub) {
 
 void updateSubtitlesFps(Obj self) {
     Obj engine = self.attr("engine");
-    Obj subsFps = engine.call("getNominalSubsFps");
-    if (subsFps.is_none()) subsFps = engine.call("getSubsFps");
+    Obj subsFps = subtitleRate(engine);
     Obj videoFps = py::global("getFps")(self.attr("session"));
     if (subsFps.is_none() || videoFps.is_none()) {
         self["subtitlesFps"].call(
