@@ -4,7 +4,6 @@
 #include "settings.h"
 #include "telestrip.h"
 #include "texts.h"
-#include "unpack.h"
 
 using py::Obj;
 
