@@ -109,7 +109,6 @@ double Obj::as_double() const {
 }
 
 Obj None() { return Obj::borrow(Py_None); }
-Obj type_of(const Obj& o) { return Obj::borrow(reinterpret_cast<PyObject*>(Py_TYPE(o.get()))); }
 
 Py_ssize_t len(const Obj& o) {
     Py_ssize_t n = PyObject_Size(o.get());

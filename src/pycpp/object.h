@@ -100,7 +100,6 @@ private:
 };
 
 Obj None();
-Obj type_of(const Obj& o);
 Py_ssize_t len(const Obj& o);
 // item in container
 bool contains(const Obj& container, const Obj& item);
