@@ -1,7 +1,10 @@
+import builtins
+import io
 import os
 import re
 import sys
 import unittest
+from unittest import mock
 
 import support
 
@@ -35,6 +38,18 @@ def run_in_new_interpreter(script):
     finally:
         _xxsubinterpreters.destroy(interp)
     return None
+
+
+def refuse_package_database(path, *args, **kwargs):
+    """`open` that keeps the first imports off the machine's package database."""
+    if str(path).startswith("/var/lib/opkg/"):
+        raise FileNotFoundError(2, "No such file or directory", path)
+    return io.open(path, *args, **kwargs)
+
+
+with mock.patch.object(builtins, "open", refuse_package_database):
+    for module_name in support.PACKAGES:
+        support.load(module_name)
 
 
 class ModuleGuards(unittest.TestCase):
