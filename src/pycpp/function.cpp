@@ -210,11 +210,6 @@ Obj make_function(const std::string& name, const std::string& qualname, Params p
     return Obj::steal(PyCFunction_NewEx(&f->def, holder.get(), module().attr("__name__").get()));
 }
 
-Obj make_function(const std::string& name, const std::string& qualname, Params params, Body body) {
-    auto call = [](Body& stored, std::vector<Obj>& args) { return stored(args); };
-    return make_function(name, qualname, std::move(params), detail::hold(std::move(body), std::move(call)));
-}
-
 namespace detail {
 
 std::vector<const Obj*> Recording::within(const void* begin, size_t size) const {

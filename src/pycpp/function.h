@@ -8,7 +8,6 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -32,8 +31,6 @@ struct Param {
 };
 
 using Params = std::vector<Param>;
-// A body receives one value per parameter, in declaration order.
-using Body = std::function<Obj(std::vector<Obj>&)>;
 
 namespace detail {
 
@@ -82,8 +79,6 @@ std::unique_ptr<Callable> hold(F f, Call call) {
 // A function object named `name`; `qualname` names it in TypeError texts.
 Obj make_function(const std::string& name, const std::string& qualname, Params params,
                   std::unique_ptr<detail::Callable> body);
-// The same for a std::function, whose target the collector cannot see into.
-Obj make_function(const std::string& name, const std::string& qualname, Params params, Body body);
 
 namespace detail {
 
