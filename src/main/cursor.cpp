@@ -7,35 +7,35 @@ namespace {
 
 // A held run may be resized while the cursor is over its source column.
 bool resizing(const Obj& self) {
-    return self.attr("can_resize").truthy() && self.attr("cursor_idx") == self.attr("source_idx");
+    return self.attr("can_resize"_s).truthy() && self.attr("cursor_idx"_s) == self.attr("source_idx"_s);
 }
 
 // Takes the column's top card into the held run when it continues the run.
 void growRun(const Obj& self) {
-    Obj column = self.attr("tableau")[self.attr("source_idx")];
-    Obj held = self.attr("selected_cards");
+    Obj column = self.attr("tableau"_s)[self.attr("source_idx"_s)];
+    Obj held = self.attr("selected_cards"_s);
     if (!column.truthy()) return;
     Obj card = top(column);
     Obj lowest = held[0];
-    if (!card["visible"].truthy() || card["color"] == lowest["color"] || card["rank"] != lowest["rank"] + 1) return;
-    held.call("insert", 0, column.call("pop"));
-    self.call("refresh_ui");
+    if (!card["visible"_s].truthy() || card["color"_s] == lowest["color"_s] || card["rank"_s] != lowest["rank"_s] + 1) return;
+    held.call("insert"_s, 0, column.call("pop"_s));
+    self.call("refresh_ui"_s);
 }
 
 // Puts the run's lowest card back on its column.
 void shrinkRun(const Obj& self) {
-    Obj held = self.attr("selected_cards");
-    self.attr("tableau")[self.attr("source_idx")].call("append", held.call("pop", 0));
-    if (py::len(held) == 1) self.set("can_resize", false);
-    self.call("refresh_ui");
+    Obj held = self.attr("selected_cards"_s);
+    self.attr("tableau"_s)[self.attr("source_idx"_s)].call("append"_s, held.call("pop"_s, 0));
+    if (py::len(held) == 1) self.set("can_resize"_s, false);
+    self.call("refresh_ui"_s);
 }
 
 // The neighbouring column, wrapping around with Python's modulo (never negative).
 long long wrapColumn(long long position) { return (position % kStock + kStock) % kStock; }
 
 void moveTo(const Obj& self, long long position) {
-    self.set("cursor_idx", position);
-    self.call("refresh_ui");
+    self.set("cursor_idx"_s, position);
+    self.call("refresh_ui"_s);
 }
 
 }  // namespace
@@ -76,10 +76,10 @@ void move_up(Obj self) {
         growRun(self);
         return;
     }
-    Py_ssize_t held = py::len(self.attr("selected_cards"));
+    Py_ssize_t held = py::len(self.attr("selected_cards"_s));
     if (held > 1) return;
     long long cursor = cursorOf(self);
-    if (cursor < kStock) self.set("last_tableau_idx", cursor);
+    if (cursor < kStock) self.set("last_tableau_idx"_s, cursor);
     if (held == 1) {
         cursor = kFirstFoundation;
     } else if (cursor < kStock) {
@@ -90,13 +90,13 @@ void move_up(Obj self) {
 
 void move_down(Obj self) {
     if (halted(self)) return;
-    if (resizing(self) && py::len(self.attr("selected_cards")) > 1) {
+    if (resizing(self) && py::len(self.attr("selected_cards"_s)) > 1) {
         shrinkRun(self);
         return;
     }
-    Obj cursor = self.attr("cursor_idx");
-    if (cursor >= Obj(kWaste)) self.set("cursor_idx", self.attr("last_tableau_idx"));
-    self.call("refresh_ui");
+    Obj cursor = self.attr("cursor_idx"_s);
+    if (cursor >= Obj(kWaste)) self.set("cursor_idx"_s, self.attr("last_tableau_idx"_s));
+    self.call("refresh_ui"_s);
 }
 
 }  // namespace solitaire

@@ -19,15 +19,15 @@ void importNames() {
 }
 
 void setImagePaths() {
-    Obj pluginPath = py::global("PLUGIN_PATH");
-    py::set_global("PATH_CARDS", pluginPath + "/assets/cards/");
-    py::set_global("MARKER_SLIKA", pluginPath + "/assets/cursor1.png");
-    py::set_global("ZAROBI_SLIKA", pluginPath + "/assets/cursor2.png");
+    Obj pluginPath = py::global("PLUGIN_PATH"_s);
+    py::set_global("PATH_CARDS"_s, pluginPath + "/assets/cards/"_s);
+    py::set_global("MARKER_SLIKA"_s, pluginPath + "/assets/cursor1.png"_s);
+    py::set_global("ZAROBI_SLIKA"_s, pluginPath + "/assets/cursor2.png"_s);
 }
 
 void defineScreen() {
     using namespace solitaire;
-    py::Class cls("SolitaireTarn", {py::global("Screen")});
+    py::Class cls("SolitaireTarn", {py::global("Screen"_s)});
     cls.attr("CARD_W", 180)
         .attr("CARD_H", 250)
         .attr("T_START_X", 330)

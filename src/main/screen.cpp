@@ -7,9 +7,9 @@
 namespace solitaire {
 namespace {
 
-const char* const kHelpLine =
+constexpr auto kHelpLine =
     "OK: Grab one card | OK LONG: Grab sequence | EXIT/OK: Release grabbed card or sequence | "
-    "LEFT/RIGHT/UP/DOWN: Move | BLUE: Deal | YELLOW: Pause | RED: Reset game";
+    "LEFT/RIGHT/UP/DOWN: Move | BLUE: Deal | YELLOW: Pause | RED: Reset game"_s;
 
 // action name -> handler method, in key map order
 const std::pair<const char*, const char*> kActions[] = {
@@ -19,75 +19,75 @@ const std::pair<const char*, const char*> kActions[] = {
     {"reset", "handle_reset"},
 };
 
-Obj label(const char* text) { return py::global("Label")(text); }
+Obj label(const Obj& text) { return py::global("Label"_s)(text); }
 
-Obj timerCalling(const Obj& self, const char* method) {
-    Obj timer = py::global("eTimer")();
-    timer.attr("callback").call("append", self.attr(method));
+Obj timerCalling(const Obj& self, py::Name method) {
+    Obj timer = py::global("eTimer"_s)();
+    timer.attr("callback"_s).call("append"_s, self.attr(method));
     return timer;
 }
 
 void createTextWidgets(const Obj& self) {
-    self.setitem("score_label", label("Score: 0"));
-    self["score_label"].call("hide");
-    self.setitem("timer_label", label("Time: 00:00"));
-    self.setitem("info", label(kHelpLine));
-    self.setitem("dynamic_info", label(""));
-    self.setitem("big_label", label(""));
-    self.setitem("cursor_pixmap", py::global("Pixmap")());
+    self.setitem("score_label"_s, label("Score: 0"_s));
+    self["score_label"_s].call("hide"_s);
+    self.setitem("timer_label"_s, label("Time: 00:00"_s));
+    self.setitem("info"_s, label(kHelpLine));
+    self.setitem("dynamic_info"_s, label(""_s));
+    self.setitem("big_label"_s, label(""_s));
+    self.setitem("cursor_pixmap"_s, py::global("Pixmap"_s)());
 }
 
 void prepareImageCache(const Obj& self) {
-    self.set("ram_cache", py::dict());
-    self.set("files_to_cache",
-             py::list({py::global("PATH_CARDS"), py::global("MARKER_SLIKA"), py::global("ZAROBI_SLIKA")}));
-    self.call("_prepare_ram_disk");
-    self.set("pixmap_cache", py::dict());
+    self.set("ram_cache"_s, py::dict());
+    self.set("files_to_cache"_s,
+             py::list({py::global("PATH_CARDS"_s), py::global("MARKER_SLIKA"_s), py::global("ZAROBI_SLIKA"_s)}));
+    self.call("_prepare_ram_disk"_s);
+    self.set("pixmap_cache"_s, py::dict());
 }
 
 void createPileWidgets(const Obj& self) {
-    for (int i = 0; i < kFoundations; ++i) self.setitem("f_slot_" + std::to_string(i), label("A"));
-    for (int i = 0; i < kColumns; ++i) self.setitem("t_slot_" + std::to_string(i), label("K"));
-    self.setitem("stock_slot", label("S"));
-    self.setitem("waste_slot", label("W"));
-    for (int i = 0; i < kCards; ++i) self.setitem("card_" + std::to_string(i), py::global("Pixmap")());
+    for (int i = 0; i < kFoundations; ++i) self.setitem("f_slot_" + std::to_string(i), label("A"_s));
+    for (int i = 0; i < kColumns; ++i) self.setitem("t_slot_" + std::to_string(i), label("K"_s));
+    self.setitem("stock_slot"_s, label("S"_s));
+    self.setitem("waste_slot"_s, label("W"_s));
+    for (int i = 0; i < kCards; ++i) self.setitem("card_" + std::to_string(i), py::global("Pixmap"_s)());
 }
 
 void setStateFields(const Obj& self) {
     clear_play_state(self);
-    self.set("selected_cards", py::list());
-    self.set("source_type", py::None());
-    self.set("source_idx", 0);
-    self.set("cursor_idx", 8);
-    self.set("last_tableau_idx", 0);
-    self.set("can_resize", false);
-    self.set("anim_card_id", -1);
-    self.set("anim_step", 0);
-    self.set("anim_timer", timerCalling(self, "run_animation"));
-    self.set("blink_card_id", -1);
-    self.set("blink_step", 0);
-    self.set("blink_timer", timerCalling(self, "run_blink"));
+    self.set("selected_cards"_s, py::list());
+    self.set("source_type"_s, py::None());
+    self.set("source_idx"_s, 0);
+    self.set("cursor_idx"_s, 8);
+    self.set("last_tableau_idx"_s, 0);
+    self.set("can_resize"_s, false);
+    self.set("anim_card_id"_s, -1);
+    self.set("anim_step"_s, 0);
+    self.set("anim_timer"_s, timerCalling(self, "run_animation"_s));
+    self.set("blink_card_id"_s, -1);
+    self.set("blink_step"_s, 0);
+    self.set("blink_timer"_s, timerCalling(self, "run_blink"_s));
 }
 
 void createActions(const Obj& self) {
     Obj actions = py::dict();
-    for (const auto& [action, handler] : kActions) actions.setitem(action, self.attr(handler));
-    self.setitem("actions", py::global("ActionMap")(py::list({"SolitaireTarn"}), actions, -1));
+    for (const auto& [action, handler] : kActions) actions.setitem(Obj(action), self.attr(py::name(handler)));
+    self.setitem("actions"_s, py::global("ActionMap"_s)(py::list({"SolitaireTarn"_s}), actions, -1));
 }
 
 }  // namespace
 
 void init(Obj self, Obj session) {
-    self.set("skin", self.call("create_skin"));
-    py::global("Screen").call("__init__", self, session);
+    self.set("skin"_s, self.call("create_skin"_s));
+    py::global("Screen"_s).call("__init__"_s, self, session);
     createTextWidgets(self);
     prepareImageCache(self);
     createPileWidgets(self);
     setStateFields(self);
     createActions(self);
-    self.set("game_timer", timerCalling(self, "update_clock"));
-    self.attr("game_timer").call("start", 1000);
-    self.attr("onLayoutFinish").call("append", self.attr("start_game"));
+    self.set("game_timer"_s, timerCalling(self, "update_clock"_s));
+    self.attr("game_timer"_s).call("start"_s, 1000);
+    self.attr("onLayoutFinish"_s).call("append"_s, self.attr("start_game"_s));
 }
 
 }  // namespace solitaire

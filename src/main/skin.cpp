@@ -29,11 +29,11 @@ std::string indexed(const char* stem, int i) { return stem + std::to_string(i); 
 }  // namespace
 
 Obj create_skin(Obj self) {
-    const std::string card = pair(self.attr("CARD_W"), self.attr("CARD_H"));
-    const std::string cursor = pair(self.attr("CURSOR_W"), self.attr("CURSOR_H"));
-    Obj startX = self.attr("T_START_X");
-    Obj startY = self.attr("T_START_Y");
-    Obj gapX = self.attr("GAP_X");
+    const std::string card = pair(self.attr("CARD_W"_s), self.attr("CARD_H"_s));
+    const std::string cursor = pair(self.attr("CURSOR_W"_s), self.attr("CURSOR_H"_s));
+    Obj startX = self.attr("T_START_X"_s);
+    Obj startY = self.attr("T_START_Y"_s);
+    Obj gapX = self.attr("GAP_X"_s);
 
     std::string skin =
         "<screen name=\"SolitaireTarn\" position=\"0,0\" size=\"1920,1080\" title=\"Solitaire-Tarn\""

@@ -12,7 +12,7 @@ bool isBrcmBuild(const py::Obj& build);
 py::Obj brcm();
 
 // the host's translation, `_`
-inline py::Obj tr(const py::Obj& text) { return py::global("_")(text); }
+inline py::Obj tr(const py::Obj& text) { return py::global("_"_s)(text); }
 
 // The module's top level, in import order.
 void defineSettings();

@@ -6,58 +6,55 @@ using py::Obj;
 namespace plugin {
 namespace {
 
-Obj choice(const char* key, const char* label) { return py::tuple({key, label}); }
+Obj choice(const Obj& key, const Obj& label) { return py::tuple({key, label}); }
 
 // A choice whose label passes through the translation, once, here.
-Obj translated(const char* key, const char* label) { return py::tuple({key, tr(label)}); }
+Obj translated(const Obj& key, const Obj& label) { return py::tuple({key, tr(label)}); }
 
-Obj selection(const char* defaultKey, const Obj& choices) {
-    return py::global("ConfigSelection")(py::kw("default", defaultKey), py::kw("choices", choices));
+Obj selection(const Obj& defaultKey, const Obj& choices) {
+    return py::global("ConfigSelection"_s)(py::kw("default"_s, defaultKey), py::kw("choices"_s, choices));
 }
 
-Obj plugins() { return py::global("config").attr("plugins"); }
+Obj plugins() { return py::global("config"_s).attr("plugins"_s); }
 
 // `node.name = value`: the value is built before the node is looked up.
-void assign(const Obj& value, Obj (*node)(), const char* name) { node().set(name, value); }
+void assign(const Obj& value, Obj (*node)(), py::Name name) { node().set(name, value); }
 
 }  // namespace
 
 bool isBrcmBuild(const Obj& build) {
-    for (const char* name : {"osmio4k", "osmio4kplus", "osmini4k"}) {
-        if (build == Obj(name)) return true;
-    }
-    return false;
+    return build == Obj("osmio4k"_s) || build == Obj("osmio4kplus"_s) || build == Obj("osmini4k"_s);
 }
 
-Obj brcm() { return plugins().attr("brcm"); }
+Obj brcm() { return plugins().attr("brcm"_s); }
 
 void defineSettings() {
-    assign(py::global("ConfigSubsection")(), plugins, "brcm");
-    if (!isBrcmBuild(py::global("getMachineBuild")())) return;
-    assign(selection("performance", py::list({
-                                        choice("powersave", "powersave"),
-                                        translated("userspace", "userspace"),
-                                        choice("conservative", "conservative"),
-                                        choice("ondemand", "ondemand (suggested)"),
-                                        choice("performance", "performance (default)"),
+    assign(py::global("ConfigSubsection"_s)(), plugins, "brcm"_s);
+    if (!isBrcmBuild(py::global("getMachineBuild"_s)())) return;
+    assign(selection("performance"_s, py::list({
+                                        choice("powersave"_s, "powersave"_s),
+                                        translated("userspace"_s, "userspace"_s),
+                                        choice("conservative"_s, "conservative"_s),
+                                        choice("ondemand"_s, "ondemand (suggested)"_s),
+                                        choice("performance"_s, "performance (default)"_s),
                                     })),
-           brcm, "governor");
-    assign(selection("1503000", py::list({
-                                    choice("300000", "300MHz"),
-                                    choice("501000", "500MHz"),
-                                    choice("751000", "750MHz"),
-                                    choice("1002000", "1.0GHz"),
-                                    translated("1503000", "1.5GHz (default)"),
+           brcm, "governor"_s);
+    assign(selection("1503000"_s, py::list({
+                                    choice("300000"_s, "300MHz"_s),
+                                    choice("501000"_s, "500MHz"_s),
+                                    choice("751000"_s, "750MHz"_s),
+                                    choice("1002000"_s, "1.0GHz"_s),
+                                    translated("1503000"_s, "1.5GHz (default)"_s),
                                 })),
-           brcm, "maxfrq");
-    assign(selection("300000", py::list({
-                                   choice("300000", "300MHz (default)"),
-                                   choice("501000", "500MHz"),
-                                   choice("751000", "750MHz"),
-                                   choice("1002000", "1.0GHz"),
-                                   translated("1503000", "1.5GHz"),
+           brcm, "maxfrq"_s);
+    assign(selection("300000"_s, py::list({
+                                   choice("300000"_s, "300MHz (default)"_s),
+                                   choice("501000"_s, "500MHz"_s),
+                                   choice("751000"_s, "750MHz"_s),
+                                   choice("1002000"_s, "1.0GHz"_s),
+                                   translated("1503000"_s, "1.5GHz"_s),
                                })),
-           brcm, "minfrq");
+           brcm, "minfrq"_s);
 }
 
 }  // namespace plugin

@@ -5,38 +5,97 @@
 #include "state.h"
 
 namespace py {
+
+namespace detail {
+unsigned long long globals_version = 1;
+}  // namespace detail
+
 namespace {
 
-Obj& bound_module() {
-    static Obj* module = new Obj();  // lives as long as the process
-    return *module;
+struct Namespaces {
+    Obj module;
+    PyObject* globals = nullptr;   // the module's dict
+    PyObject* builtins = nullptr;  // the builtins module's dict
+    bool watched = false;
+};
+
+Namespaces& namespaces() {
+    static Namespaces* spaces = new Namespaces();  // lives as long as the process
+    return *spaces;
 }
 
-Obj& builtins_dict() {
-    static Obj* dict = new Obj();
-    return *dict;
+// Any change to either namespace (a name bound, rebound or removed, or the
+// dict going away) makes every look-up noted before it stale.
+int namespace_changed(PyDict_WatchEvent, PyObject*, PyObject*, PyObject*) {
+    ++detail::globals_version;
+    return 0;
 }
 
-Obj globals() { return Obj::borrow(PyModule_GetDict(module().get())); }
+// Without a free watcher, every use looks its name up again.
+void watch(Namespaces& spaces) {
+    int watcher = PyDict_AddWatcher(namespace_changed);
+    if (watcher < 0) {
+        PyErr_Clear();
+        return;
+    }
+    check(PyDict_Watch(watcher, spaces.globals));
+    check(PyDict_Watch(watcher, spaces.builtins));
+    spaces.watched = true;
+}
 
-// Looks `key` up in `dict`; an invalid Obj when it is absent.
-Obj lookup(const Obj& dict, const Obj& key) {
-    PyObject* value = PyDict_GetItemWithError(dict.get(), key.get());
+PyObject* globals() {
+    module();
+    return namespaces().globals;
+}
+
+// Looks `key` up in `dict`; null when it is absent.
+PyObject* lookup(PyObject* dict, PyObject* key) {
+    PyObject* value = PyDict_GetItemWithError(dict, key);
     if (!value && PyErr_Occurred()) throw Error{};
-    return value ? Obj::borrow(value) : Obj();
+    return value;
+}
+
+PyObject* lookup_global(Name name) {
+    Namespaces& spaces = namespaces();
+    PyObject* value = lookup(globals(), name.get());
+    if (!value) value = lookup(spaces.builtins, name.get());
+    if (!value) {
+        PyErr_Format(PyExc_NameError, "name '%U' is not defined", name.get());
+        throw Error{};
+    }
+    return value;
 }
 
 }  // namespace
 
 void bind_module(const Obj& module) {
-    bound_module() = module;
-    builtins_dict() = Obj::borrow(PyModule_GetDict(Obj::steal(PyImport_ImportModule("builtins")).get()));
+    Namespaces& spaces = namespaces();
+    Obj builtins = Obj::steal(PyImport_ImportModule("builtins"));
+    spaces.module = module;
+    spaces.globals = PyModule_GetDict(module.get());
+    spaces.builtins = PyModule_GetDict(builtins.get());
+    watch(spaces);
 }
 
 Obj module() {
-    if (!bound_module().valid()) raise(PyExc_SystemError, "module not initialised");
-    return bound_module();
+    const Obj& bound = namespaces().module;
+    if (!bound.valid()) raise(PyExc_SystemError, "module not initialised");
+    return bound;
 }
+
+namespace detail {
+
+PyObject* look_up(Name name, GlobalCache& cache) {
+    cache.value = lookup_global(name);
+    cache.version = namespaces().watched ? globals_version : 0;
+    return cache.value;
+}
+
+}  // namespace detail
+
+Obj global(Name name) { return Obj::borrow(lookup_global(name)); }
+
+void set_global(Name name, const Obj& value) { check(PyDict_SetItem(globals(), name.get(), value.get())); }
 
 Obj tuple(std::initializer_list<Obj> items) {
     Obj t = Obj::steal(PyTuple_New(static_cast<Py_ssize_t>(items.size())));
@@ -64,44 +123,17 @@ bool clear_if(PyObject* type) {
 }
 
 Obj take_error() {
-#if PY_VERSION_HEX >= 0x030C0000
     return Obj::steal(PyErr_GetRaisedException());
-#else
-    PyObject *type, *value, *traceback;
-    PyErr_Fetch(&type, &value, &traceback);
-    PyErr_NormalizeException(&type, &value, &traceback);
-    if (traceback) PyException_SetTraceback(value, traceback);
-    Py_XDECREF(type);
-    Py_XDECREF(traceback);
-    return Obj::steal(value);
-#endif
 }
 
 void restore_error(Obj exception) {
-#if PY_VERSION_HEX >= 0x030C0000
     PyErr_SetRaisedException(exception.release());
-#else
-    PyObject* value = exception.release();
-    PyErr_Restore(Py_NewRef(reinterpret_cast<PyObject*>(Py_TYPE(value))), value,
-                  PyException_GetTraceback(value));
-#endif
 }
-
-Obj global(const char* name) {
-    Obj key(name);
-    Obj value = lookup(globals(), key);
-    if (!value.valid()) value = lookup(builtins_dict(), key);
-    if (!value.valid()) raise(PyExc_NameError, std::string("name '") + name + "' is not defined");
-    return value;
-}
-
-void set_global(const char* name, const Obj& value) { globals().setitem(name, value); }
 
 Obj import_module(const char* dotted) {
-    Obj g = globals();
-    Obj top = Obj::steal(PyImport_ImportModuleLevelObject(Obj(dotted).get(), g.get(), nullptr, nullptr, 0));
+    Obj top = Obj::steal(PyImport_ImportModuleLevelObject(Obj(dotted).get(), globals(), nullptr, nullptr, 0));
     std::string name(dotted);
-    set_global(name.substr(0, name.find('.')).c_str(), top);
+    set_global(py::name(name.substr(0, name.find('.')).c_str()), top);
     return top;
 }
 
@@ -110,14 +142,13 @@ void import_from(const char* dotted, std::initializer_list<const char*> names) {
     while (dotted[level] == '.') ++level;
     Obj fromlist = Obj::steal(PyTuple_New(static_cast<Py_ssize_t>(names.size())));
     Py_ssize_t i = 0;
-    for (const char* name : names) PyTuple_SET_ITEM(fromlist.get(), i++, Obj(name).release());
-    Obj g = globals();
+    for (const char* name : names) PyTuple_SET_ITEM(fromlist.get(), i++, py::name(name).release());
     Obj source = Obj::steal(
-        PyImport_ImportModuleLevelObject(Obj(dotted + level).get(), g.get(), nullptr, fromlist.get(), level));
-    for (const char* name : names) {
+        PyImport_ImportModuleLevelObject(Obj(dotted + level).get(), globals(), nullptr, fromlist.get(), level));
+    for (Obj name : iterate(fromlist)) {
         if (!source.hasattr(name)) {
-            raise(PyExc_ImportError,
-                  std::string("cannot import name '") + name + "' from '" + source.attr("__name__").text() + "'");
+            raise(PyExc_ImportError, "cannot import name '" + name.text() + "' from '" +
+                                         source.attr("__name__"_s).text() + "'");
         }
         set_global(name, source.attr(name));
     }

@@ -33,10 +33,13 @@ Obj take_error();
 void restore_error(Obj exception);
 
 // The module being run. Globals are looked up in its namespace, then in the
-// builtins, at each use, as Python code does.
+// builtins, as they stand at each use, as Python code does: a name's look-up
+// is kept until either namespace changes.
 Obj module();
-Obj global(const char* name);
-void set_global(const char* name, const Obj& value);
+Obj global(Name name);
+template <detail::Literal L>
+Obj global(Str<L> name);
+void set_global(Name name, const Obj& value);
 
 // import dotted: binds the top package in the module's globals and returns it.
 Obj import_module(const char* dotted);
@@ -47,7 +50,30 @@ void import_from(const char* dotted, std::initializer_list<const char*> names);
 // print(*args) through the module's `print`.
 template <class... A>
 void print(A&&... args) {
-    global("print")(std::forward<A>(args)...);
+    global("print"_s)(std::forward<A>(args)...);
+}
+
+namespace detail {
+
+// Changes whenever the module's namespace or the builtins change; 0 is
+// never current.
+extern unsigned long long globals_version;
+
+// A global's value as last looked up, borrowed from its namespace.
+struct GlobalCache {
+    unsigned long long version = 0;
+    PyObject* value = nullptr;
+};
+// Looks `name` up and notes the value in `cache`; NameError when it is unbound.
+PyObject* look_up(Name name, GlobalCache& cache);
+
+}  // namespace detail
+
+template <detail::Literal L>
+Obj global(Str<L> name) {
+    static detail::GlobalCache cache;
+    if (cache.version == detail::globals_version) return Obj::borrow(cache.value);
+    return Obj::borrow(detail::look_up(name, cache));
 }
 
 }  // namespace py

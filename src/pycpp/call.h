@@ -1,4 +1,10 @@
-// Calls with positional, unpacked and keyword arguments: f(1, py::kw("simple", true)).
+// Calls: f(1, py::kw("simple"_s, true)), self.call("stop"_s), f(py::star(seq)).
+//
+// Positional and keyword arguments go to one vectorcall as a stack array;
+// an Obj argument is passed as it is (it lives until the end of the calling
+// expression), any other value is converted first. The keyword names of a
+// call are one tuple, made once for each set of names. A method call
+// passes `self` first and makes no bound method on the way.
 //
 // C++ leaves the order in which a call's arguments are worked out open (GCC
 // goes from the last); Python goes from the first. Where that order shows
@@ -6,15 +12,21 @@
 // locals first.
 #pragma once
 
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace py {
 
+// name=value; keywords come after the positional arguments, as in Python.
+template <detail::Literal L>
 struct Kw {
-    const char* name;
     Obj value;
 };
-inline Kw kw(const char* name, Obj value) { return {name, std::move(value)}; }
+template <detail::Literal L, class V>
+Kw<L> kw(Str<L>, V&& value) {
+    return {Obj(std::forward<V>(value))};
+}
 
 // f(*values)
 struct Star {
@@ -22,28 +34,113 @@ struct Star {
 };
 inline Star star(Obj values) { return {std::move(values)}; }
 
+namespace detail {
+
+template <class T>
+struct is_kw : std::false_type {};
+template <Literal L>
+struct is_kw<Kw<L>> : std::true_type {};
+template <class T>
+constexpr bool is_kw_v = is_kw<std::decay_t<T>>::value;
+template <class T>
+constexpr bool is_star_v = std::is_same_v<std::decay_t<T>, Star>;
+
+template <class... A>
+constexpr bool keywords_last() {
+    bool seen = false, ordered = true;
+    ((seen = seen || is_kw_v<A>, ordered = ordered && (is_kw_v<A> || !seen)), ...);
+    return ordered;
+}
+
+PyObject* names_tuple(std::initializer_list<PyObject*> names);
+
+// The tuple of keyword names of a call: null when it has none.
+template <Literal... L>
+struct Names {
+    static PyObject* get() {
+        if constexpr (sizeof...(L) == 0) {
+            return nullptr;
+        } else {
+            static PyObject* const names = names_tuple({Str<L>::get()...});
+            return names;
+        }
+    }
+};
+template <class Found, class... A>
+struct collect {
+    using type = Found;
+};
+template <Literal... L, class T, class... A>
+struct collect<Names<L...>, T, A...> : collect<Names<L...>, A...> {};
+template <Literal... L, Literal K, class... A>
+struct collect<Names<L...>, Kw<K>, A...> : collect<Names<L..., K>, A...> {};
+template <class... A>
+PyObject* keyword_names() {
+    return collect<Names<>, std::decay_t<A>...>::type::get();
+}
+
+// The Obj a call passes for each argument.
+inline const Obj& argument(const Obj& o) { return o; }
+template <Literal L>
+const Obj& argument(const Kw<L>& k) {
+    return k.value;
+}
+template <class T, std::enable_if_t<!std::is_same_v<std::decay_t<T>, Obj> && !is_kw_v<T>, int> = 0>
+Obj argument(T&& value) {
+    return Obj(std::forward<T>(value));
+}
+
+template <class... O>
+Obj vectorcall(PyObject* callable, PyObject* kwnames, const O&... args) {
+    PyObject* stack[] = {nullptr, args.get()...};
+    size_t positional = sizeof...(O) - (kwnames ? static_cast<size_t>(PyTuple_GET_SIZE(kwnames)) : 0);
+    return Obj::steal(PyObject_Vectorcall(callable, stack + 1, positional | PY_VECTORCALL_ARGUMENTS_OFFSET, kwnames));
+}
+
+template <class... O>
+Obj vectorcall_method(PyObject* name, PyObject* kwnames, const O&... args) {
+    PyObject* stack[] = {args.get()...};
+    size_t positional = sizeof...(O) - (kwnames ? static_cast<size_t>(PyTuple_GET_SIZE(kwnames)) : 0);
+    return Obj::steal(PyObject_VectorcallMethod(name, stack, positional, kwnames));
+}
+
+// The general form, for calls that unpack a sequence.
 class CallArgs {
 public:
-    void add(Kw k);
+    template <Literal L>
+    void add(Kw<L> k) {
+        keyword(Str<L>(), k.value);
+    }
     void add(Star s);
     void add(Obj value) { positional_.push_back(std::move(value)); }
     Obj invoke(const Obj& callable) const;
 
 private:
+    void keyword(Name name, const Obj& value);
     std::vector<Obj> positional_;
     Obj keywords_;
 };
 
+}  // namespace detail
+
 template <class... A>
 Obj Obj::operator()(A&&... args) const {
-    CallArgs call;
-    (call.add(std::forward<A>(args)), ...);
-    return call.invoke(*this);
+    static_assert(detail::keywords_last<A...>(), "keyword arguments come after the positional ones");
+    if constexpr ((detail::is_star_v<A> || ...)) {
+        detail::CallArgs call;
+        (call.add(std::forward<A>(args)), ...);
+        return call.invoke(*this);
+    } else {
+        return detail::vectorcall(p_, detail::keyword_names<A...>(), detail::argument(std::forward<A>(args))...);
+    }
 }
 
 template <class... A>
-Obj Obj::call(const char* method, A&&... args) const {
-    return attr(method)(std::forward<A>(args)...);
+Obj Obj::call(Name method, A&&... args) const {
+    static_assert(detail::keywords_last<A...>(), "keyword arguments come after the positional ones");
+    static_assert(!(detail::is_star_v<A> || ...), "unpack into attr(name)(...) instead");
+    return detail::vectorcall_method(method.get(), detail::keyword_names<A...>(), *this,
+                                     detail::argument(std::forward<A>(args))...);
 }
 
 }  // namespace py

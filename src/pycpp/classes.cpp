@@ -30,13 +30,13 @@ Obj Class::make_property(const Obj& getter, const Obj& setter) {
 
 Obj Class::build() {
     Obj fill = function("exec_body", {"ns"}, [this](Obj ns) {
-        ns.setitem("__module__", module().attr("__name__"));
-        ns.setitem("__qualname__", name_);
+        ns.setitem("__module__"_s, module().attr("__name__"_s));
+        ns.setitem("__qualname__"_s, name_);
         for (const auto& [key, value] : namespace_) ns.setitem(key, value);
     });
     Obj types = Obj::steal(PyImport_ImportModule("types"));
-    Obj cls = types.attr("new_class")(name_, bases_, None(), fill);
-    set_global(name_.c_str(), cls);
+    Obj cls = types.call("new_class"_s, name_, bases_, None(), fill);
+    set_global(py::name(name_.c_str()), cls);
     return cls;
 }
 

@@ -207,7 +207,7 @@ Obj make_function(const std::string& name, const std::string& qualname, Params p
     f->def.ml_name = f->name.c_str();
     f->def.ml_meth = reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(trampoline));
     f->def.ml_flags = METH_FASTCALL | METH_KEYWORDS;
-    return Obj::steal(PyCFunction_NewEx(&f->def, holder.get(), module().attr("__name__").get()));
+    return Obj::steal(PyCFunction_NewEx(&f->def, holder.get(), module().attr("__name__"_s).get()));
 }
 
 namespace detail {

@@ -1,5 +1,7 @@
 #include "object.h"
 
+#include <string_view>
+
 namespace py {
 
 namespace detail {
@@ -21,15 +23,26 @@ void raise(PyObject* type, const std::string& message) {
     throw Error{};
 }
 
-PyObject* check(PyObject* result) {
-    if (!result) throw Error{};
-    return result;
+void throw_error() { throw Error{}; }
+
+namespace detail {
+
+PyObject* intern(const char* text, std::size_t size) {
+    PyObject* s = check(PyUnicode_FromStringAndSize(text, static_cast<Py_ssize_t>(size)));
+    PyUnicode_InternInPlace(&s);
+    return s;
 }
 
-int check(int status) {
-    if (status == -1 && PyErr_Occurred()) throw Error{};
-    return status;
+PyObject* number(const char* text) {
+    std::string_view digits(text);
+    bool hex = digits.size() > 1 && (digits[1] == 'x' || digits[1] == 'X');
+    if (!hex && digits.find_first_of(".eE") != std::string_view::npos) {
+        return check(PyFloat_FromString(Obj(text).get()));
+    }
+    return check(PyLong_FromString(text, nullptr, 0));
 }
+
+}  // namespace detail
 
 Obj::Obj(int value) : Obj(static_cast<long long>(value)) {}
 Obj::Obj(long value) : Obj(static_cast<long long>(value)) {}
@@ -42,37 +55,12 @@ Obj::Obj(const char* text) : p_(check(PyUnicode_FromString(text))) {}
 Obj::Obj(const std::string& text)
     : p_(check(PyUnicode_FromStringAndSize(text.data(), static_cast<Py_ssize_t>(text.size())))) {}
 
-Obj Obj::steal(PyObject* p) {
-    Obj o;
-    o.p_ = check(p);
-    return o;
+bool Obj::hasattr(Name name) const {
+    PyObject* value = nullptr;
+    bool found = check(PyObject_GetOptionalAttr(p_, name.get(), &value)) == 1;
+    Py_XDECREF(value);
+    return found;
 }
-
-Obj Obj::borrow(PyObject* p) { return steal(Py_XNewRef(p)); }
-
-// Attribute names are interned, as the names in Python code are: the
-// interpreter's type attribute cache then recognises them, where a fresh copy
-// of the name would miss it and stay referenced from one of its slots.
-static Obj interned(const char* name) { return Obj::steal(PyUnicode_InternFromString(name)); }
-
-Obj Obj::attr(const char* name) const { return steal(PyObject_GetAttr(p_, interned(name).get())); }
-
-bool Obj::hasattr(const char* name) const {
-    PyObject* value = PyObject_GetAttr(p_, interned(name).get());
-    if (value) {
-        Py_DECREF(value);
-        return true;
-    }
-    if (!PyErr_ExceptionMatches(PyExc_AttributeError)) throw Error{};
-    PyErr_Clear();
-    return false;
-}
-
-void Obj::set(const char* name, const Obj& value) const {
-    check(PyObject_SetAttrString(p_, name, value.get()));
-}
-
-void Obj::del(const char* name) const { check(PyObject_SetAttrString(p_, name, nullptr)); }
 
 Obj Obj::operator[](const Obj& key) const { return steal(PyObject_GetItem(p_, key.get())); }
 
@@ -110,6 +98,8 @@ double Obj::as_double() const {
 
 Obj None() { return Obj::borrow(Py_None); }
 
+Obj name(const char* text) { return Obj::steal(PyUnicode_InternFromString(text)); }
+
 Py_ssize_t len(const Obj& o) {
     Py_ssize_t n = PyObject_Size(o.get());
     if (n < 0) throw Error{};
@@ -123,9 +113,7 @@ bool contains(const Obj& container, const Obj& item) {
 Obj str(const Obj& o) { return Obj::steal(PyObject_Str(o.get())); }
 Obj repr(const Obj& o) { return Obj::steal(PyObject_Repr(o.get())); }
 
-Obj format(const Obj& value, const char* spec) {
-    return Obj::steal(PyObject_Format(value.get(), Obj(spec).get()));
-}
+Obj format(const Obj& value, const Obj& spec) { return Obj::steal(PyObject_Format(value.get(), spec.get())); }
 
 Obj int_(const Obj& o) { return Obj::steal(PyNumber_Long(o.get())); }
 Obj float_(const Obj& o) { return Obj::steal(PyNumber_Float(o.get())); }
@@ -169,9 +157,18 @@ Iterator& Iterator::operator++() {
 
 Iterator Iterable::begin() const { return Iterator(Obj::steal(PyObject_GetIter(o_.get()))); }
 
-void CallArgs::add(Kw k) {
+namespace detail {
+
+PyObject* names_tuple(std::initializer_list<PyObject*> names) {
+    PyObject* t = check(PyTuple_New(static_cast<Py_ssize_t>(names.size())));
+    Py_ssize_t i = 0;
+    for (PyObject* name : names) PyTuple_SET_ITEM(t, i++, Py_NewRef(name));
+    return t;
+}
+
+void CallArgs::keyword(Name name, const Obj& value) {
     if (!keywords_.valid()) keywords_ = Obj::steal(PyDict_New());
-    keywords_.setitem(k.name, k.value);
+    check(PyDict_SetItem(keywords_.get(), name.get(), value.get()));
 }
 
 void CallArgs::add(Star s) {
@@ -185,5 +182,7 @@ Obj CallArgs::invoke(const Obj& callable) const {
     }
     return Obj::steal(PyObject_Call(callable.get(), args.get(), keywords_.get()));
 }
+
+}  // namespace detail
 
 }  // namespace py

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "names.h"
+
 namespace py {
 
 class Obj;
@@ -28,10 +30,17 @@ struct Error {};
 
 // Sets a Python error of the given type and throws Error.
 [[noreturn]] void raise(PyObject* type, const std::string& message);
+[[noreturn]] void throw_error();
 
 // Turn a failed C API result (null or -1) into Error.
-PyObject* check(PyObject* result);
-int check(int status);
+inline PyObject* check(PyObject* result) {
+    if (!result) throw_error();
+    return result;
+}
+inline int check(int status) {
+    if (status == -1 && PyErr_Occurred()) throw_error();
+    return status;
+}
 
 class Obj {
 public:
@@ -57,24 +66,38 @@ public:
     Obj(unsigned long value);
     Obj(unsigned long long value);
     Obj(double value);
-    Obj(const char* text);
+    // A str made anew from run-time text; a literal is "text"_s.
+    explicit Obj(const char* text);
     Obj(const std::string& text);
     template <class T, std::enable_if_t<std::is_same_v<T, bool>, int> = 0>
     Obj(T value) noexcept : p_(Py_NewRef(value ? Py_True : Py_False)) {}
+    // The constants made once (names.h).
+    explicit Obj(Name name) noexcept : p_(Py_NewRef(name.get())) {}
+    template <detail::Literal L>
+    Obj(Str<L>) : p_(Py_NewRef(Str<L>::get())) {}
+    template <char... C>
+    Obj(Num<C...>) : p_(Py_NewRef(Num<C...>::get())) {}
+    Obj(const Text& text) : p_(Py_NewRef(Name(text).get())) {}
 
     // Takes over a new reference; throws Error when it is null.
-    static Obj steal(PyObject* p);
+    static Obj steal(PyObject* p) {
+        Obj o;
+        o.p_ = check(p);
+        return o;
+    }
     // Adds a reference to a borrowed one; throws Error when it is null.
-    static Obj borrow(PyObject* p);
+    static Obj borrow(PyObject* p) { return steal(Py_XNewRef(p)); }
 
     PyObject* get() const noexcept { return p_; }
+    // As a name, for as long as this Obj lives.
+    operator Name() const noexcept { return Name(p_); }
     PyObject* release() noexcept { return std::exchange(p_, nullptr); }
     bool valid() const noexcept { return p_ != nullptr; }
 
-    Obj attr(const char* name) const;
-    bool hasattr(const char* name) const;
-    void set(const char* name, const Obj& value) const;
-    void del(const char* name) const;
+    Obj attr(Name name) const { return steal(PyObject_GetAttr(p_, name.get())); }
+    bool hasattr(Name name) const;
+    void set(Name name, const Obj& value) const { check(PyObject_SetAttr(p_, name.get(), value.get())); }
+    void del(Name name) const { check(PyObject_DelAttr(p_, name.get())); }
 
     Obj operator[](const Obj& key) const;
     void setitem(const Obj& key, const Obj& value) const;
@@ -82,8 +105,9 @@ public:
 
     template <class... A>
     Obj operator()(A&&... args) const;
+    // self.method(args...), with no bound method made on the way.
     template <class... A>
-    Obj call(const char* method, A&&... args) const;
+    Obj call(Name method, A&&... args) const;
 
     bool truthy() const;
     bool is(const Obj& other) const noexcept { return p_ == other.p_; }
@@ -100,13 +124,15 @@ private:
 };
 
 Obj None();
+// An interned str of run-time text, for names read from a table; a literal is "name"_s.
+Obj name(const char* text);
 Py_ssize_t len(const Obj& o);
 // item in container
 bool contains(const Obj& container, const Obj& item);
 Obj str(const Obj& o);
 Obj repr(const Obj& o);
 // format(value, spec), as the built-in does.
-Obj format(const Obj& value, const char* spec);
+Obj format(const Obj& value, const Obj& spec);
 // int(x) and float(x).
 Obj int_(const Obj& o);
 Obj float_(const Obj& o);

@@ -23,81 +23,81 @@ const char* const kSkin = R"(<screen name="SubtitleChooser" position="center,cen
 	<eLabel name="" position="314,65" size="1291,954" backgroundColor="#20000000" />
 </screen>)";
 
-Obj rowCount(const Obj& self) { return Obj(py::len(self.attr("titlovi"))); }
+Obj rowCount(const Obj& self) { return Obj(py::len(self.attr("titlovi"_s))); }
 
 bool isRow(const Obj& self, const Obj& index) { return Obj(0) <= index && index < rowCount(self); }
 
-Obj list() { return py::global("List")(py::list(), py::kw("enableWrapAround", true)); }
+Obj list() { return py::global("List"_s)(py::list(), py::kw("enableWrapAround"_s, true)); }
 
 void init(Obj self, Obj session, Obj subsList, Obj currentIndex) {
-    py::global("Screen").call("__init__", self, session);
-    self.set("subList", subsList);
-    self.set("titlovi", py::global("dict_to_tuple")(self.attr("subList")));
-    self.set("currentIndex", currentIndex);
-    Obj actions = py::dict({{"ok", self.attr("selectSubtitle")},
-                            {"cancel", self.attr("close")},
-                            {"jumpToFirstSubtitle", self.attr("jumpToFirstSubtitle")},
-                            {"jumpToLastSubtitle", self.attr("jumpToLastSubtitle")}});
-    Obj contexts = py::list({"OkCancelActions", "SubtitleChooserActions"});
-    self.setitem("actions", py::global("ActionMap")(contexts, actions, -1));
-    self.setitem("subList", list());
-    self.call("updateSubtitleList");
-    self.attr("onLayoutFinish").call("append", self.attr("setInitialSelection"));
+    py::global("Screen"_s).call("__init__"_s, self, session);
+    self.set("subList"_s, subsList);
+    self.set("titlovi"_s, py::global("dict_to_tuple"_s)(self.attr("subList"_s)));
+    self.set("currentIndex"_s, currentIndex);
+    Obj actions = py::dict({{"ok"_s, self.attr("selectSubtitle"_s)},
+                            {"cancel"_s, self.attr("close"_s)},
+                            {"jumpToFirstSubtitle"_s, self.attr("jumpToFirstSubtitle"_s)},
+                            {"jumpToLastSubtitle"_s, self.attr("jumpToLastSubtitle"_s)}});
+    Obj contexts = py::list({"OkCancelActions"_s, "SubtitleChooserActions"_s});
+    self.setitem("actions"_s, py::global("ActionMap"_s)(contexts, actions, -1));
+    self.setitem("subList"_s, list());
+    self.call("updateSubtitleList"_s);
+    self.attr("onLayoutFinish"_s).call("append"_s, self.attr("setInitialSelection"_s));
 }
 
-void jumpToFirstSubtitle(Obj self) { self["subList"].call("setCurrentIndex", 0); }
+void jumpToFirstSubtitle(Obj self) { self["subList"_s].call("setCurrentIndex"_s, 0); }
 
-void jumpToLastSubtitle(Obj self) { self["subList"].call("setCurrentIndex", rowCount(self) - 1); }
+void jumpToLastSubtitle(Obj self) { self["subList"_s].call("setCurrentIndex"_s, rowCount(self) - 1); }
 
 void selectSubtitle(Obj self) {
-    Obj index = self["subList"].call("getSelectedIndex");
-    if (isRow(self, index)) self.call("close", index);
+    Obj index = self["subList"_s].call("getSelectedIndex"_s);
+    if (isRow(self, index)) self.call("close"_s, index);
 }
 
 // A row shows the line's number from 1, its start and its text on one line.
 Obj displayRow(const Obj& self, const Obj& item) {
     Obj number = py::str(py::int_(item[0]) + 1);
-    Obj start = self.call("format_time", item[2]);
-    Obj text = item[1].call("strip");
-    if (text.call("__contains__", "\n").truthy()) text = text.call("replace", "\n", "  >>>  ");
+    Obj start = self.call("format_time"_s, item[2]);
+    Obj text = item[1].call("strip"_s);
+    if (text.call("__contains__"_s, "\n"_s).truthy()) text = text.call("replace"_s, "\n"_s, "  >>>  "_s);
     return py::tuple({number, start, text});
 }
 
 void updateSubtitleList(Obj self) {
     Obj rows = py::list();
-    for (Obj item : py::iterate(self.attr("titlovi"))) rows.call("append", displayRow(self, item));
-    self["subList"].call("setList", rows);
+    for (Obj item : py::iterate(self.attr("titlovi"_s))) rows.call("append"_s, displayRow(self, item));
+    self["subList"_s].call("setList"_s, rows);
 }
 
 void setInitialSelection(Obj self) {
-    self.call("setTitle", tr("Choose subtitle and then press OK"));
-    Obj index = self.attr("currentIndex");
-    if (isRow(self, index)) self["subList"].call("setCurrentIndex", index);
+    self.call("setTitle"_s, tr("Choose subtitle and then press OK"_s));
+    Obj index = self.attr("currentIndex"_s);
+    if (isRow(self, index)) self["subList"_s].call("setCurrentIndex"_s, index);
 }
 
 // HH:MM:SS,mmm; the milliseconds truncated.
 Obj format_time(Obj, Obj seconds) {
     ClockParts clock = clockParts(seconds);
     Obj millisecs = py::int_((seconds - py::int_(seconds)) * 1000);
-    return py::format(clock.hours, "02d") + ":" + py::format(clock.minutes, "02d") + ":" +
-           py::format(clock.seconds, "02d") + "," + py::format(millisecs, "03d");
+    return py::format(clock.hours, "02d"_s) + ":"_s + py::format(clock.minutes, "02d"_s) + ":"_s +
+           py::format(clock.seconds, "02d"_s) + ","_s + py::format(millisecs, "03d"_s);
 }
 
 // Each row dict as (index as text, text, start, end).
 Obj dict_to_tuple(Obj dict_list) {
     Obj rows = py::list();
     for (Obj row : py::iterate(dict_list)) {
-        Obj index = textForm(row["index"]);
-        rows.call("append", py::tuple({index, row["text"], row["start"], row["end"]}));
+        Obj index = textForm(row["index"_s]);
+        rows.call("append"_s, py::tuple({index, row["text"_s], row["start"_s], row["end"_s]}));
     }
-    return py::global("tuple")(rows);
+    return py::global("tuple"_s)(rows);
 }
 
 }  // namespace
 
 void define_SubtitleChooser() {
-    py::Class("SubtitleChooser", {py::global("Screen")})
-        .attr("skin", kSkin)
+    py::Class("SubtitleChooser", {py::global("Screen"_s)})
+        .attr("skin", Obj(kSkin))
         .def("__init__", {"self", "session", "subsList", "currentIndex"}, init)
         .def("jumpToFirstSubtitle", {"self"}, jumpToFirstSubtitle)
         .def("jumpToLastSubtitle", {"self"}, jumpToLastSubtitle)
@@ -106,5 +106,5 @@ void define_SubtitleChooser() {
         .def("setInitialSelection", {"self"}, setInitialSelection)
         .def("format_time", {"self", "seconds"}, format_time)
         .build();
-    py::set_global("dict_to_tuple", py::function("dict_to_tuple", {"dict_list"}, dict_to_tuple));
+    py::set_global("dict_to_tuple"_s, py::function("dict_to_tuple", {"dict_list"}, dict_to_tuple));
 }

@@ -73,6 +73,6 @@ const std::pair<const char*, const char*> kColors[] = {
 
 void define_bcolors() {
     py::Class colors("bcolors", {});
-    for (const auto& [name, value] : kColors) colors.attr(name, value);
+    for (const auto& [name, value] : kColors) colors.attr(name, py::Obj(value));
     colors.build();
 }

@@ -11,7 +11,7 @@ namespace controller {
 
 Obj clockText(const Obj& seconds) {
     ClockParts clock = clockParts(seconds);
-    return py::str(clock.hours) + ":" + py::format(clock.minutes, "02d") + ":" + py::format(clock.seconds, "02d");
+    return py::str(clock.hours) + ":"_s + py::format(clock.minutes, "02d"_s) + ":"_s + py::format(clock.seconds, "02d"_s);
 }
 
 Obj joined(std::initializer_list<Obj> parts) {
@@ -68,95 +68,95 @@ const char* const kActions[][3] = {
 
 Obj fpsChoices() {
     Obj choices = py::list();
-    for (const char* choice : kFpsChoices) choices.call("append", choice);
+    for (const char* choice : kFpsChoices) choices.call("append"_s, Obj(choice));
     return choices;
 }
 
-void appendTo(const Obj& hooks, const Obj& fn) { hooks.call("append", fn); }
+void appendTo(const Obj& hooks, const Obj& fn) { hooks.call("append"_s, fn); }
 
 void subscribe(const Obj& self, const Obj& engine) {
-    self.set("engine", engine);
-    appendTo(engine.attr("onRenderSub"), self.attr("onRenderSub"));
-    appendTo(engine.attr("onHideSub"), self.attr("onHideSub"));
-    appendTo(engine.attr("onPositionUpdate"), self.attr("onUpdateSubPosition"));
+    self.set("engine"_s, engine);
+    appendTo(engine.attr("onRenderSub"_s), self.attr("onRenderSub"_s));
+    appendTo(engine.attr("onHideSub"_s), self.attr("onHideSub"_s));
+    appendTo(engine.attr("onPositionUpdate"_s), self.attr("onUpdateSubPosition"_s));
 }
 
 // A rate is taken only when its text is one of the standard rates.
 Obj providedRate(const Obj& self, Obj subtitlesFps) {
-    if (subtitlesFps.truthy()) subtitlesFps = py::global("fps_float")(subtitlesFps);
-    if (subtitlesFps.truthy() && self.attr("fpsChoices").call("__contains__", textForm(subtitlesFps)).truthy()) {
+    if (subtitlesFps.truthy()) subtitlesFps = py::global("fps_float"_s)(subtitlesFps);
+    if (subtitlesFps.truthy() && self.attr("fpsChoices"_s).call("__contains__"_s, textForm(subtitlesFps)).truthy()) {
         return subtitlesFps;
     }
     return py::None();
 }
 
 void addTimers(const Obj& self) {
-    addTimer(self, "hideTimer", "hideStatus");
-    self.set("hideTimerDelay", 10000);
-    addTimer(self, "eventTimer", "updateEventStatus");
-    addTimer(self, "subtitlesTimer", "updateSubtitlesTime");
-    self.set("subtitlesTimerStep", 500);
-    self.set("_baseTime", 0);
-    self.set("_accTime", 0);
-    self.set("statusLocked", false);
+    addTimer(self, "hideTimer", "hideStatus"_s);
+    self.set("hideTimerDelay"_s, 10000);
+    addTimer(self, "eventTimer", "updateEventStatus"_s);
+    addTimer(self, "subtitlesTimer", "updateSubtitlesTime"_s);
+    self.set("subtitlesTimerStep"_s, 500);
+    self.set("_baseTime"_s, 0);
+    self.set("_accTime"_s, 0);
+    self.set("statusLocked"_s, false);
 }
 
 void addLabels(const Obj& self) {
     for (const LabelText& label : kLabels) {
-        Obj widget = label.text ? py::global("Label")(Obj(label.lead) + tr(label.text) + label.tail)
-                                : py::global("Label")();
-        self.setitem(label.key, widget);
+        Obj widget = label.text ? py::global("Label"_s)(Obj(label.lead) + tr(Obj(label.text)) + Obj(label.tail))
+                                : py::global("Label"_s)();
+        self.setitem(Obj(label.key), widget);
     }
 }
 
 void addActions(const Obj& self) {
     Obj actions = py::dict();
-    for (const auto& action : kActions) actions.setitem(action[0], py::tuple({self.attr(action[1]), tr(action[2])}));
-    self.setitem("actions", py::global("HelpableActionMap")(self, "TelestripActions", actions, 0));
+    for (const auto& action : kActions) actions.setitem(Obj(action[0]), py::tuple({self.attr(py::name(action[1])), tr(Obj(action[2]))}));
+    self.setitem("actions"_s, py::global("HelpableActionMap"_s)(self, "TelestripActions"_s, actions, 0));
 }
 
 // The host's own subtitle window would cover ours; any failure to reach it is ignored.
 void hideHostSubtitles() {
     py::suppress([] {
-        Obj module = py::global("__import__")("Screens.InfoBar", py::None(), py::None(), py::list({"InfoBar"}), 0);
-        module.attr("InfoBar").attr("instance").attr("subtitle_window").call("hide");
+        Obj module = py::global("__import__"_s)("Screens.InfoBar"_s, py::None(), py::None(), py::list({"InfoBar"_s}), 0);
+        module.attr("InfoBar"_s).attr("instance"_s).attr("subtitle_window"_s).call("hide"_s);
     });
 }
 
 void addHooks(const Obj& self, const Obj& autoSync, const Obj& setSubtitlesFps) {
-    Obj engine = self.attr("engine");
-    for (Obj fn : {self.attr("hideStatus"), engine.attr("start"), self.attr("startEventTimer"),
-                   self.attr("startSubtitlesTimer"), self.attr("showStatusWithTimer")}) {
-        appendTo(self.attr("onLayoutFinish"), fn);
+    Obj engine = self.attr("engine"_s);
+    for (Obj fn : {self.attr("hideStatus"_s), engine.attr("start"_s), self.attr("startEventTimer"_s),
+                   self.attr("startSubtitlesTimer"_s), self.attr("showStatusWithTimer"_s)}) {
+        appendTo(self.attr("onLayoutFinish"_s), fn);
     }
-    if (setSubtitlesFps.truthy() && self.attr("providedSubtitlesFps").truthy()) {
-        appendTo(self.attr("onFirstExecBegin"), self.attr("setProvidedSubtitlesFps"));
+    if (setSubtitlesFps.truthy() && self.attr("providedSubtitlesFps"_s).truthy()) {
+        appendTo(self.attr("onFirstExecBegin"_s), self.attr("setProvidedSubtitlesFps"_s));
     }
-    if (autoSync.truthy()) appendTo(self.attr("onFirstExecBegin"), self.attr("eventSync"));
-    appendTo(self.attr("onClose"), engine.attr("close"));
-    appendTo(self.attr("onClose"), self.attr("delTimers"));
+    if (autoSync.truthy()) appendTo(self.attr("onFirstExecBegin"_s), self.attr("eventSync"_s));
+    appendTo(self.attr("onClose"_s), engine.attr("close"_s));
+    appendTo(self.attr("onClose"_s), self.attr("delTimers"_s));
 }
 
-Obj localTime() { return py::global("time").call("strftime", "%H:%M"); }
+Obj localTime() { return py::global("time"_s).call("strftime"_s, "%H:%M"_s); }
 
 void startClock(const Obj& self) {
-    Obj clock = self["clock"];
-    if (!dvbSettings().attr("showClock").attr("value").truthy()) {
-        clock.call("hide");
+    Obj clock = self["clock"_s];
+    if (!dvbSettings().attr("showClock"_s).attr("value"_s).truthy()) {
+        clock.call("hide"_s);
         return;
     }
-    clock.call("setText", localTime());
-    clock.call("show");
-    self.set("clockTimer", py::global("eTimer")());
-    appendTo(self.attr("clockTimer").attr("callback"), self.attr("updateClock"));
-    self.attr("clockTimer").call("start", 30000, false);
+    clock.call("setText"_s, localTime());
+    clock.call("show"_s);
+    self.set("clockTimer"_s, py::global("eTimer"_s)());
+    appendTo(self.attr("clockTimer"_s).attr("callback"_s), self.attr("updateClock"_s));
+    self.attr("clockTimer"_s).call("start"_s, 30000, false);
 }
 
 void init(Obj self, Obj session, Obj engine, Obj autoSync, Obj setSubtitlesFps, Obj subtitlesFps) {
-    py::global("Screen").call("__init__", self, session);
-    py::global("HelpableScreen").call("__init__", self);
+    py::global("Screen"_s).call("__init__"_s, self, session);
+    py::global("HelpableScreen"_s).call("__init__"_s, self);
     subscribe(self, engine);
-    self.set("providedSubtitlesFps", providedRate(self, std::move(subtitlesFps)));
+    self.set("providedSubtitlesFps"_s, providedRate(self, std::move(subtitlesFps)));
     addTimers(self);
     addLabels(self);
     addActions(self);
@@ -165,21 +165,21 @@ void init(Obj self, Obj session, Obj engine, Obj autoSync, Obj setSubtitlesFps, 
     startClock(self);
 }
 
-void updateClock(Obj self) { self["clock"].call("setText", localTime()); }
+void updateClock(Obj self) { self["clock"_s].call("setText"_s, localTime()); }
 
-void startEventTimer(Obj self) { self.attr("eventTimer").call("start", 500); }
+void startEventTimer(Obj self) { self.attr("eventTimer"_s).call("start"_s, 500); }
 
-void startSubtitlesTimer(Obj self) { self.attr("subtitlesTimer").call("start", self.attr("subtitlesTimerStep")); }
+void startSubtitlesTimer(Obj self) { self.attr("subtitlesTimer"_s).call("start"_s, self.attr("subtitlesTimerStep"_s)); }
 
 void setProvidedSubtitlesFps(Obj self) {
-    self.attr("engine").call("setSubsFps", self.attr("providedSubtitlesFps"));
-    self.call("updateSubtitlesFps");
+    self.attr("engine"_s).call("setSubsFps"_s, self.attr("providedSubtitlesFps"_s));
+    self.call("updateSubtitlesFps"_s);
 }
 
 void defineClass() {
-    py::Class("SubsControllerDVB", {py::global("Screen"), py::global("HelpableScreen")})
+    py::Class("SubsControllerDVB", {py::global("Screen"_s), py::global("HelpableScreen"_s)})
         .attr("fpsChoices", fpsChoices())
-        .attr("skin", overlaySkin())
+        .attr("skin", Obj(overlaySkin()))
         .def("__init__",
              {"self", "session", "engine", py::Param("autoSync", false), py::Param("setSubtitlesFps", false),
               py::Param("subtitlesFps", py::None())},

@@ -4,44 +4,44 @@
 namespace controller {
 namespace {
 
-Obj eventNow(const Obj& self) { return self.attr("session").attr("screen")["Event_Now"].call("getEvent"); }
+Obj eventNow(const Obj& self) { return self.attr("session"_s).attr("screen"_s)["Event_Now"_s].call("getEvent"_s); }
 
 // Wall-clock seconds, the fraction dropped.
-Obj wholeSeconds() { return py::int_(py::global("time").call("time")); }
+Obj wholeSeconds() { return py::int_(py::global("time"_s).call("time"_s)); }
 
-Obj razmak() { return py::global("razmak"); }
+Obj razmak() { return py::global("razmak"_s); }
 
-void setText(const Obj& self, const char* key, const Obj& text) { self[key].call("setText", text); }
+void setText(const Obj& self, const Obj& key, const Obj& text) { self[key].call("setText"_s, text); }
 
 void updateName(const Obj& self, const Obj& event) {
-    Obj name = event.call("getEventName");
+    Obj name = event.call("getEventName"_s);
     if (!name.truthy()) {
-        setText(self, "eventName", tr("unknown") + razmak());
+        setText(self, "eventName"_s, tr("unknown"_s) + razmak());
         return;
     }
     Obj text = name + razmak();
-    if (self["eventName"].call("getText") != text) setText(self, "eventName", text);
+    if (self["eventName"_s].call("getText"_s) != text) setText(self, "eventName"_s, text);
 }
 
 void updateTime(const Obj& self, const Obj& begin) {
     if (!begin.truthy()) {
-        setText(self, "eventTime", tr("Event Time") + ": 0:00:00" + razmak());
+        setText(self, "eventTime"_s, tr("Event Time"_s) + ": 0:00:00"_s + razmak());
         return;
     }
     Obj elapsed = wholeSeconds() - begin;
-    setText(self, "eventTime", joined({tr("Time"), ": ", clockText(elapsed), razmak()}));
+    setText(self, "eventTime"_s, joined({tr("Time"_s), ": "_s, clockText(elapsed), razmak()}));
 }
 
 // Once the event has run past its length the duration reads 0.
 void updateDuration(const Obj& self, const Obj& event, const Obj& begin) {
-    Obj duration = event.call("getDuration");
+    Obj duration = event.call("getDuration"_s);
     if (!duration.truthy()) {
-        setText(self, "eventDuration", tr("Event Duration") + ": 0:00:00" + razmak());
+        setText(self, "eventDuration"_s, tr("Event Duration"_s) + ": 0:00:00"_s + razmak());
         return;
     }
     Obj shown = duration;
     if (begin.truthy() && wholeSeconds() - begin > duration) shown = 0;
-    setText(self, "eventDuration", joined({tr("Duration"), ": ", clockText(shown), razmak()}));
+    setText(self, "eventDuration"_s, joined({tr("Duration"_s), ": "_s, clockText(shown), razmak()}));
 }
 
 }  // namespace
@@ -49,11 +49,11 @@ void updateDuration(const Obj& self, const Obj& event, const Obj& begin) {
 void updateEventStatus(Obj self) {
     Obj event = eventNow(self);
     if (event.is_none()) {
-        for (const char* key : {"eventName", "eventTime", "eventDuration"}) setText(self, key, "");
+        for (Obj key : py::iterate(py::tuple({"eventName"_s, "eventTime"_s, "eventDuration"_s}))) setText(self, key, ""_s);
         return;
     }
     updateName(self, event);
-    Obj begin = event.call("getBeginTime");
+    Obj begin = event.call("getBeginTime"_s);
     updateTime(self, begin);
     updateDuration(self, event, begin);
 }
@@ -62,15 +62,15 @@ void updateEventStatus(Obj self) {
 void eventSync(Obj self) {
     Obj event = eventNow(self);
     if (event.is_none()) {
-        Obj box = py::global("MessageBox");
-        Obj text = tr("cannot sync to event, event is not available");
-        self.attr("session").call("open", box, text, box.attr("TYPE_INFO"), py::kw("simple", true),
-                                  py::kw("timeout", 3));
+        Obj box = py::global("MessageBox"_s);
+        Obj text = tr("cannot sync to event, event is not available"_s);
+        self.attr("session"_s).call("open"_s, box, text, box.attr("TYPE_INFO"_s), py::kw("simple"_s, true),
+                                  py::kw("timeout"_s, 3));
         return;
     }
     Obj now = wholeSeconds();
-    Obj begin = event.call("getBeginTime");
-    self.attr("engine").call("seekTo", (now - begin) * 1000);
+    Obj begin = event.call("getBeginTime"_s);
+    self.attr("engine"_s).call("seekTo"_s, (now - begin) * 1000);
 }
 
 }  // namespace controller

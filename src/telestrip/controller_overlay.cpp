@@ -4,127 +4,127 @@
 namespace controller {
 namespace {
 
-const char* const kOverlay[] = {"subtitle", "subtitlesPosition", "subtitlesTime", "subtitlesFps", "videoFps",
-                                "info",     "eventName",         "eventTime",     "eventDuration"};
+const py::Text kOverlay[] = {"subtitle", "subtitlesPosition", "subtitlesTime", "subtitlesFps", "videoFps",
+                             "info",     "eventName",         "eventTime",     "eventDuration"};
 
 void setVisible(const Obj& self, bool visible) {
-    for (const char* key : kOverlay) self[key].set("visible", visible);
+    for (const py::Text& key : kOverlay) self[key].set("visible"_s, visible);
 }
 
-bool visible(const Obj& self, const char* key) { return self[key].attr("visible").truthy(); }
+bool visible(const Obj& self, const Obj& key) { return self[key].attr("visible"_s).truthy(); }
 
-Obj lines(const Obj& self) { return self.attr("engine").attr("subsList"); }
+Obj lines(const Obj& self) { return self.attr("engine"_s).attr("subsList"_s); }
 
 // A line's time in ticks as a clock text, scaled by the ratio.
 Obj lineClock(const Obj& self, const Obj& ticks) {
-    return clockText(ticks * self.attr("engine").attr("fpsRatio") / 90000);
+    return clockText(ticks * self.attr("engine"_s).attr("fpsRatio"_s) / 90000);
 }
 
 }  // namespace
 
-void onUpdateSubPosition(Obj self, Obj position) { self.call("updateSubtitlesPosition", position); }
+void onUpdateSubPosition(Obj self, Obj position) { self.call("updateSubtitlesPosition"_s, position); }
 
 void onRenderSub(Obj self, Obj sub) {
-    if (visible(self, "subtitle")) self.call("updateSubtitle", sub, true);
-    if (visible(self, "subtitlesTime")) self.call("updateSubtitlesTime", sub);
+    if (visible(self, "subtitle"_s)) self.call("updateSubtitle"_s, sub, true);
+    if (visible(self, "subtitlesTime"_s)) self.call("updateSubtitlesTime"_s, sub);
 }
 
 void onHideSub(Obj self, Obj sub) {
     Obj subsList = lines(self);
-    if (sub == subsList[-1]) self.attr("subtitlesTimer").call("stop");
-    if (!visible(self, "subtitle")) return;
-    Obj next = subsList.call("index", sub) + 1;
+    if (sub == subsList[-1]) self.attr("subtitlesTimer"_s).call("stop"_s);
+    if (!visible(self, "subtitle"_s)) return;
+    Obj next = subsList.call("index"_s, sub) + 1;
     Obj preview = next <= Obj(py::len(subsList) - 1) ? subsList[next] : py::None();
-    self.call("updateSubtitle", preview, py::kw("active", false));
+    self.call("updateSubtitle"_s, preview, py::kw("active"_s, false));
 }
 
 void updateCurrentSubtitle(const Obj& self, const Obj& engine) {
-    Obj sub = engine.call("getCurrentSub");
-    self.call("updateSubtitle", sub, engine.attr("renderer").attr("subShown"));
+    Obj sub = engine.call("getCurrentSub"_s);
+    self.call("updateSubtitle"_s, sub, engine.attr("renderer"_s).attr("subShown"_s));
 }
 
 Obj subtitleRate(const Obj& engine) {
-    Obj rate = engine.call("getNominalSubsFps");
-    return rate.is_none() ? engine.call("getSubsFps") : rate;
+    Obj rate = engine.call("getNominalSubsFps"_s);
+    return rate.is_none() ? engine.call("getSubsFps"_s) : rate;
 }
 
-void showStatusWithTimer(Obj self) { self.call("showStatus", true); }
+void showStatusWithTimer(Obj self) { self.call("showStatus"_s, true); }
 
 void showStatus(Obj self, Obj withTimer) {
-    updateCurrentSubtitle(self, self.attr("engine"));
-    self.call("updateSubtitlesFps");
-    self.call("updateSubtitlesPosition");
-    self.call("updateEventStatus");
+    updateCurrentSubtitle(self, self.attr("engine"_s));
+    self.call("updateSubtitlesFps"_s);
+    self.call("updateSubtitlesPosition"_s);
+    self.call("updateEventStatus"_s);
     setVisible(self, true);
-    if (withTimer.truthy() && !self.attr("statusLocked").truthy()) {
-        self.attr("hideTimer").call("start", self.attr("hideTimerDelay"), true);
+    if (withTimer.truthy() && !self.attr("statusLocked"_s).truthy()) {
+        self.attr("hideTimer"_s).call("start"_s, self.attr("hideTimerDelay"_s), true);
     }
 }
 
 void hideStatus(Obj self) { setVisible(self, false); }
 
 void showHideStatus(Obj self) {
-    if (visible(self, "subtitle")) {
-        self.set("statusLocked", false);
-        self.call("hideStatus");
+    if (visible(self, "subtitle"_s)) {
+        self.set("statusLocked"_s, false);
+        self.call("hideStatus"_s);
     } else {
-        self.set("statusLocked", true);
-        self.call("showStatus");
+        self.set("statusLocked"_s, true);
+        self.call("showStatus"_s);
     }
 }
 
 // The line on screen in amber, the next one as a green preview.
 void updateSubtitle(Obj self, Obj sub, Obj active) {
-    Obj label = self["subtitle"];
+    Obj label = self["subtitle"_s];
     if (sub.is_none()) {
-        label.call("setText", "");
+        label.call("setText"_s, ""_s);
         return;
     }
-    Obj start = lineClock(self, sub["start"]);
-    Obj end = lineClock(self, sub["end"]);
-    Obj color = py::global("parseColor")(active.truthy() ? "#F7A900" : "#76C600");
-    label.attr("instance").call("setForegroundColor", color);
-    label.call("setText", Obj(active.truthy() ? " " : " Next: ") + start + " ----> " + end);
+    Obj start = lineClock(self, sub["start"_s]);
+    Obj end = lineClock(self, sub["end"_s]);
+    Obj color = py::global("parseColor"_s)(active.truthy() ? Obj("#F7A900"_s) : Obj("#76C600"_s));
+    label.attr("instance"_s).call("setForegroundColor"_s, color);
+    label.call("setText"_s, (active.truthy() ? Obj(" "_s) : Obj(" Next: "_s)) + start + " ----> "_s + end);
 }
 
 // With no lines there is no position to show and the label keeps its text.
 void updateSubtitlesPosition(Obj self, Obj position) {
     Obj subsList = lines(self);
     if (!subsList.truthy()) return;
-    if (position.is_none()) position = subsList.call("index", self.attr("engine").call("getCurrentSub"));
+    if (position.is_none()) position = subsList.call("index"_s, self.attr("engine"_s).call("getCurrentSub"_s));
     Obj last = Obj(py::len(subsList) - 1);
-    self["subtitlesPosition"].call(
-        "setText", joined({" ", tr("Subtitles Position"), ": ", py::str(position), " / ", py::str(last)}));
+    self["subtitlesPosition"_s].call(
+        "setText"_s, joined({" "_s, tr("Subtitles Position"_s), ": "_s, py::str(position), " / "_s, py::str(last)}));
 }
 
 // A line re-bases the subtitle clock to its start; no line is a tick.
 void updateSubtitlesTime(Obj self, Obj sub) {
     if (sub.truthy()) {
-        Obj engine = self.attr("engine");
-        self.set("_baseTime", sub["start"] * engine.attr("fpsRatio") / 90);
-        self.set("_accTime", 0);
-        if (!engine.call("isPaused").truthy()) self.call("startSubtitlesTimer");
+        Obj engine = self.attr("engine"_s);
+        self.set("_baseTime"_s, sub["start"_s] * engine.attr("fpsRatio"_s) / 90);
+        self.set("_accTime"_s, 0);
+        if (!engine.call("isPaused"_s).truthy()) self.call("startSubtitlesTimer"_s);
     } else {
-        self.set("_accTime", self.attr("_accTime") + self.attr("subtitlesTimerStep"));
+        self.set("_accTime"_s, self.attr("_accTime"_s) + self.attr("subtitlesTimerStep"_s));
     }
-    self.set("_subtitlesTime", self.attr("_baseTime") + self.attr("_accTime"));
-    if (!visible(self, "subtitlesTime")) return;
-    self["subtitlesTime"].call(
-        "setText", joined({" ", tr("Subtitles Time"), ": ", clockText(self.attr("_subtitlesTime") / 1000)}));
+    self.set("_subtitlesTime"_s, self.attr("_baseTime"_s) + self.attr("_accTime"_s));
+    if (!visible(self, "subtitlesTime"_s)) return;
+    self["subtitlesTime"_s].call(
+        "setText"_s, joined({" "_s, tr("Subtitles Time"_s), ": "_s, clockText(self.attr("_subtitlesTime"_s) / 1000)}));
 }
 
 void updateSubtitlesFps(Obj self) {
-    Obj engine = self.attr("engine");
+    Obj engine = self.attr("engine"_s);
     Obj subsFps = subtitleRate(engine);
-    Obj videoFps = py::global("getFps")(self.attr("session"));
+    Obj videoFps = py::global("getFps"_s)(self.attr("session"_s));
     if (subsFps.is_none() || videoFps.is_none()) {
-        self["subtitlesFps"].call(
-            "setText", joined({tr("Subtitles FPS"), ": ", tr("unknown"), "\n", tr("Video FPS"), ": ", tr("unknown")}));
+        self["subtitlesFps"_s].call(
+            "setText"_s, joined({tr("Subtitles FPS"_s), ": "_s, tr("unknown"_s), "\n"_s, tr("Video FPS"_s), ": "_s, tr("unknown"_s)}));
         return;
     }
-    self["subtitlesFps"].call("setText", joined({" ", tr("Subtitles FPS"), ": ", py::format(subsFps, ".3f")}));
-    self["videoFps"].call("setText",
-                          joined({tr("Video FPS"), ": ", py::format(videoFps, ".3f"), py::global("razmak")}));
+    self["subtitlesFps"_s].call("setText"_s, joined({" "_s, tr("Subtitles FPS"_s), ": "_s, py::format(subsFps, ".3f"_s)}));
+    self["videoFps"_s].call("setText"_s,
+                          joined({tr("Video FPS"_s), ": "_s, py::format(videoFps, ".3f"_s), py::global("razmak"_s)}));
 }
 
 }  // namespace controller

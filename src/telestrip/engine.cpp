@@ -6,28 +6,28 @@
 
 namespace engine {
 
-const char* const kPosition = "_SubsEngineDVB__position";
+constexpr auto kPosition = "_SubsEngineDVB__position"_s;
 
-bool noLines(const Obj& self) { return !self.attr("subsList").truthy(); }
+bool noLines(const Obj& self) { return !self.attr("subsList"_s).truthy(); }
 
-Obj lineAt(const Obj& self, const Obj& index) { return self.attr("subsList")[index]; }
+Obj lineAt(const Obj& self, const Obj& index) { return self.attr("subsList"_s)[index]; }
 
-Obj currentLine(const Obj& self) { return lineAt(self, self.attr("position")); }
+Obj currentLine(const Obj& self) { return lineAt(self, self.attr("position"_s)); }
 
-Obj lastIndex(const Obj& self) { return Obj(py::len(self.attr("subsList")) - 1); }
+Obj lastIndex(const Obj& self) { return Obj(py::len(self.attr("subsList"_s)) - 1); }
 
-Obj scaled(const Obj& self, const Obj& ticks) { return ticks / 90.0 * self.attr("fpsRatio"); }
+Obj scaled(const Obj& self, const Obj& ticks) { return ticks / 90.0 * self.attr("fpsRatio"_s); }
 
 void stopTimers(const Obj& self) {
-    self.attr("waitTimer").call("stop");
-    self.attr("hideTimer").call("stop");
+    self.attr("waitTimer"_s).call("stop"_s);
+    self.attr("hideTimer"_s).call("stop"_s);
 }
 
 void showMoved(const Obj& self) {
-    self.call("renderSub");
-    if (!self.attr("paused").truthy()) {
-        self.call("setRefTime");
-        self.call("startHideTimer");
+    self.call("renderSub"_s);
+    if (!self.attr("paused"_s).truthy()) {
+        self.call("setRefTime"_s);
+        self.call("startHideTimer"_s);
     }
 }
 
@@ -38,66 +38,66 @@ void callEach(const Obj& callables, const Obj& argument) {
 }
 
 void init(Obj self, Obj session, Obj, Obj renderer) {
-    self.set("session", session);
-    self.set("renderer", renderer);
-    self.set("delay", 0);
+    self.set("session"_s, session);
+    self.set("renderer"_s, renderer);
+    self.set("delay"_s, 0);
     self.set(kPosition, 0);
-    self.set("fpsRatio", 1);
-    self.set("subsList", py::None());
-    self.set("paused", true);
-    addTimer(self, "waitTimer", "doWait");
-    addTimer(self, "hideTimer", "hideTimerCallback");
-    self.set("onRenderSub", py::list());
-    self.set("onHideSub", py::list());
-    self.set("onPositionUpdate", py::list());
-    self.set("nominalSubsFps", py::None());
+    self.set("fpsRatio"_s, 1);
+    self.set("subsList"_s, py::None());
+    self.set("paused"_s, true);
+    addTimer(self, "waitTimer", "doWait"_s);
+    addTimer(self, "hideTimer", "hideTimerCallback"_s);
+    self.set("onRenderSub"_s, py::list());
+    self.set("onHideSub"_s, py::list());
+    self.set("onPositionUpdate"_s, py::list());
+    self.set("nominalSubsFps"_s, py::None());
 }
 
-void setSubsList(Obj self, Obj subsList) { self.set("subsList", subsList); }
+void setSubsList(Obj self, Obj subsList) { self.set("subsList"_s, subsList); }
 
-Obj getNominalSubsFps(Obj self) { return self.attr("nominalSubsFps"); }
+Obj getNominalSubsFps(Obj self) { return self.attr("nominalSubsFps"_s); }
 
 void setPosition(Obj self, Obj position) {
     if (noLines(self) || position > lastIndex(self)) return;
     self.set(kPosition, position);
-    callEach(self.attr("onPositionUpdate"), position);
+    callEach(self.attr("onPositionUpdate"_s), position);
 }
 
 Obj getPosition(Obj self) { return self.attr(kPosition); }
 
 Obj getCurrentSub(Obj self) { return noLines(self) ? py::None() : currentLine(self); }
 
-Obj isPaused(Obj self) { return self.attr("paused"); }
+Obj isPaused(Obj self) { return self.attr("paused"_s); }
 
 void start(Obj self) {
-    self.attr("renderer").call("show");
-    self.call("resume");
+    self.attr("renderer"_s).call("show"_s);
+    self.call("resume"_s);
 }
 
 void pause(Obj self) {
     stopTimers(self);
-    self.set("paused", true);
+    self.set("paused"_s, true);
 }
 
 void resume(Obj self) {
     stopTimers(self);
-    self.call("setRefTime");
-    self.call("renderSub");
-    self.set("paused", false);
-    self.call("startHideTimer");
+    self.call("setRefTime"_s);
+    self.call("renderSub"_s);
+    self.set("paused"_s, false);
+    self.call("startHideTimer"_s);
 }
 
 void renderSub(Obj self) {
     if (noLines(self)) return;
     Obj line = currentLine(self);
-    callEach(self.attr("onRenderSub"), line);
-    self.attr("renderer").call("setSubtitle", line);
+    callEach(self.attr("onRenderSub"_s), line);
+    self.attr("renderer"_s).call("setSubtitle"_s, line);
 }
 
 void hideSub(Obj self) {
     if (noLines(self)) return;
-    callEach(self.attr("onHideSub"), currentLine(self));
-    self.attr("renderer").call("hideSubtitle");
+    callEach(self.attr("onHideSub"_s), currentLine(self));
+    self.attr("renderer"_s).call("hideSubtitle"_s);
 }
 
 void close(Obj self) {
@@ -106,7 +106,7 @@ void close(Obj self) {
 }
 
 void defineClass() {
-    py::Class("SubsEngineDVB", {py::global("object")})
+    py::Class("SubsEngineDVB", {py::global("object"_s)})
         .def("__init__", {"self", "session", "engineSettings", "renderer"}, init)
         .def("getSubtitlesList", {"self"}, getSubtitlesList)
         .def("print_current_fps_status", {"self"}, print_current_fps_status)

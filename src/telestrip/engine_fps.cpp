@@ -9,7 +9,7 @@ namespace {
 
 // [whole, fraction] as whole + fraction / 10000; anything else through float().
 Obj list_to_float(const Obj& val) {
-    if (val.isinstance(py::global("list")) && py::len(val) == 2) return val[0] + val[1] / 10000.0;
+    if (val.isinstance(py::global("list"_s)) && py::len(val) == 2) return val[0] + val[1] / 10000.0;
     return py::float_(val);
 }
 
@@ -19,42 +19,42 @@ bool near(const Obj& rate, double standard) { return py::abs(rate - standard) < 
 void applyManualRatio(const Obj& self, const Obj& video, const Obj& subsFps) {
     for (const ManualRatio& ratio : kManualRatios) {
         if (near(video, ratio.rate) && near(subsFps, ratio.rate)) {
-            self.set("fpsRatio", list_to_float(dvbSettings().attr(ratio.name).attr("value")));
+            self.set("fpsRatio"_s, list_to_float(dvbSettings().attr(ratio.name).attr("value"_s)));
             return;
         }
     }
 }
 
 Obj rowText(const Obj& line) {
-    if (!line.call("__contains__", "rows").truthy()) return line.call("get", "text", "");
+    if (!line.call("__contains__"_s, "rows"_s).truthy()) return line.call("get"_s, "text"_s, ""_s);
     Obj texts = py::list();
-    for (Obj row : py::iterate(line["rows"])) texts.call("append", row["text"]);
-    return Obj("\n").call("join", texts);
+    for (Obj row : py::iterate(line["rows"_s])) texts.call("append"_s, row["text"_s]);
+    return Obj("\n"_s).call("join"_s, texts);
 }
 
-Obj seconds(const Obj& self, const Obj& ticks) { return ticks / 90000.0 * self.attr("fpsRatio"); }
+Obj seconds(const Obj& self, const Obj& ticks) { return ticks / 90000.0 * self.attr("fpsRatio"_s); }
 
 // Seconds as "HH:MM:SS.mmm", the hours modulo 24.
 Obj format_hms_ms(const Obj& timestamp) {
-    Obj time = py::global("time");
-    Obj clock = time.call("strftime", "%H:%M:%S", time.call("gmtime", py::int_(timestamp)));
-    return clock + "." + py::format(py::int_(timestamp % 1 * 1000), "03d");
+    Obj time = py::global("time"_s);
+    Obj clock = time.call("strftime"_s, "%H:%M:%S"_s, time.call("gmtime"_s, py::int_(timestamp)));
+    return clock + "."_s + py::format(py::int_(timestamp % 1 * 1000), "03d"_s);
 }
 
 Obj rowLine(const Obj& row) {
-    Obj index = py::format(row["index"], "03d");
-    Obj start = py::format(format_hms_ms(row["start"]), "<14");
-    Obj end = py::format(format_hms_ms(row["end"]), "<14");
-    Obj text = row["text"].call("split", "\n")[0].call("strip");
-    return Obj("#") + index + " | Start: " + start + " | End: " + end + " | Text: " + text;
+    Obj index = py::format(row["index"_s], "03d"_s);
+    Obj start = py::format(format_hms_ms(row["start"_s]), "<14"_s);
+    Obj end = py::format(format_hms_ms(row["end"_s]), "<14"_s);
+    Obj text = row["text"_s].call("split"_s, "\n"_s)[0].call("strip"_s);
+    return Obj("#"_s) + index + " | Start: "_s + start + " | End: "_s + end + " | Text: "_s + text;
 }
 
 void printFirstRows(const Obj& rows) {
     if (!rows.truthy()) {
-        py::print("Lista titlova nije dostupna ili je prazna.");
+        py::print("Lista titlova nije dostupna ili je prazna."_s);
         return;
     }
-    py::print("\n--- Prvih 5 korigiranih titlova (Start/End Time) ---");
+    py::print("\n--- Prvih 5 korigiranih titlova (Start/End Time) ---"_s);
     for (Obj row : py::iterate(rows[py::slice(py::None(), 5)])) py::print(rowLine(row));
 }
 
@@ -64,49 +64,49 @@ Obj getSubtitlesList(Obj self) {
     Obj rows = py::list();
     if (noLines(self)) return rows;
     long index = 0;
-    for (Obj line : py::iterate(self.attr("subsList"))) {
-        rows.call("append", py::dict({{"index", index++},
-                                      {"text", rowText(line)},
-                                      {"start", seconds(self, line["start"])},
-                                      {"end", seconds(self, line["end"])}}));
+    for (Obj line : py::iterate(self.attr("subsList"_s))) {
+        rows.call("append"_s, py::dict({{"index"_s, index++},
+                                      {"text"_s, rowText(line)},
+                                      {"start"_s, seconds(self, line["start"_s])},
+                                      {"end"_s, seconds(self, line["end"_s])}}));
     }
     return rows;
 }
 
 void print_current_fps_status(Obj self) {
-    Obj rows = self.call("getSubtitlesList");
+    Obj rows = self.call("getSubtitlesList"_s);
     Obj rule = std::string(70, '-');
     py::print(rule);
-    Obj clock = py::global("time").call("strftime", "%H:%M:%S");
-    py::print(Obj("[") + clock + "] --- DEBUG STATUS FPS & RATIO ---");
-    py::print(Obj("Video FPS (Detected): ") + py::format(py::global("getFps")(self.attr("session")), ".3f"));
-    Obj subsFps = self.attr("nominalSubsFps");
-    if (subsFps.is_none()) subsFps = self.call("getSubsFps");
-    py::print(Obj("Subs FPS (Nominal/Set): ") + py::format(subsFps, ".3f"));
-    py::print(Obj("Calculated FPS Ratio: ") + py::format(self.attr("fpsRatio"), ".4f"));
+    Obj clock = py::global("time"_s).call("strftime"_s, "%H:%M:%S"_s);
+    py::print(Obj("["_s) + clock + "] --- DEBUG STATUS FPS & RATIO ---"_s);
+    py::print(Obj("Video FPS (Detected): "_s) + py::format(py::global("getFps"_s)(self.attr("session"_s)), ".3f"_s));
+    Obj subsFps = self.attr("nominalSubsFps"_s);
+    if (subsFps.is_none()) subsFps = self.call("getSubsFps"_s);
+    py::print(Obj("Subs FPS (Nominal/Set): "_s) + py::format(subsFps, ".3f"_s));
+    py::print(Obj("Calculated FPS Ratio: "_s) + py::format(self.attr("fpsRatio"_s), ".4f"_s));
     printFirstRows(rows);
     py::print(rule);
 }
 
 void setSubsFps(Obj self, Obj subsFps) {
-    self.set("nominalSubsFps", subsFps);
-    py::print(Obj("[SubsEngineDVB] setSubsFps - setting fps to ") + py::str(subsFps));
-    Obj video = py::global("getFps")(self.attr("session"));
+    self.set("nominalSubsFps"_s, subsFps);
+    py::print(Obj("[SubsEngineDVB] setSubsFps - setting fps to "_s) + py::str(subsFps));
+    Obj video = py::global("getFps"_s)(self.attr("session"_s));
     if (video.is_none()) {
-        py::print("[SubsEngineDVB] setSubsFps - cannot get video fps!");
+        py::print("[SubsEngineDVB] setSubsFps - cannot get video fps!"_s);
         return;
     }
     stopTimers(self);
-    self.set("fpsRatio", subsFps / py::float_(video));
+    self.set("fpsRatio"_s, subsFps / py::float_(video));
     applyManualRatio(self, video, subsFps);
     showMoved(self);
-    if (self.attr("subsList").truthy()) self.call("print_current_fps_status");
+    if (self.attr("subsList"_s).truthy()) self.call("print_current_fps_status"_s);
 }
 
 Obj getSubsFps(Obj self) {
-    Obj video = py::global("getFps")(self.attr("session"));
+    Obj video = py::global("getFps"_s)(self.attr("session"_s));
     if (video.is_none()) return py::None();
-    return py::global("fps_float")(self.attr("fpsRatio") * video);
+    return py::global("fps_float"_s)(self.attr("fpsRatio"_s) * video);
 }
 
 }  // namespace engine

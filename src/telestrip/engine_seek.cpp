@@ -1,40 +1,36 @@
 // SubsEngineDVB: seeking to a time, by a time, and stepping one line.
-#include <string>
-
 #include "engine.h"
 
 namespace engine {
 namespace {
 
-void printPosition(const std::string& text, const Obj& self) {
-    py::print(Obj(text) + py::str(self.attr("position")));
-}
+void printPosition(const Obj& text, const Obj& self) { py::print(text + py::str(self.attr("position"_s))); }
 
 // Moves to the line that `find` gives, with the position printed before and after.
 template <class Find>
-void seek(const Obj& self, const std::string& prefix, Find find) {
+void seek(const Obj& self, const Obj& prefix, Find find) {
     if (noLines(self)) return;
     stopTimers(self);
-    printPosition(prefix + "position before seek: ", self);
-    self.set("position", Obj(find()));
-    printPosition(prefix + "position after seek: ", self);
+    printPosition(prefix + "position before seek: "_s, self);
+    self.set("position"_s, Obj(find()));
+    printPosition(prefix + "position after seek: "_s, self);
     showMoved(self);
 }
 
 // The scaled times of the list's lines. A scan runs no other code, so the
 // list and the ratio are read once for it.
 struct Scale {
-    explicit Scale(const Obj& self) : lines(self.attr("subsList")), ratio(self.attr("fpsRatio")) {}
+    explicit Scale(const Obj& self) : lines(self.attr("subsList"_s)), ratio(self.attr("fpsRatio"_s)) {}
     Obj start(long long p) const { return lines[Obj(p)][startKey] / ticksPerMs * ratio; }
     Obj end(long long p) const { return lines[Obj(p)][endKey] / ticksPerMs * ratio; }
     long long lastIndex() const { return py::len(lines) - 1; }
     // the first line equal in content to the last
-    long long indexOfLast() const { return lines.call("index", lines[-1]).as_int(); }
+    long long indexOfLast() const { return lines.call("index"_s, lines[-1]).as_int(); }
 
     Obj lines;
     Obj ratio;
-    Obj startKey = "start";
-    Obj endKey = "end";
+    Obj startKey = "start"_s;
+    Obj endKey = "end"_s;
     Obj ticksPerMs = 90.0;
 };
 
@@ -58,7 +54,7 @@ long long findTime(const Obj& self, const Obj& time) {
 // The index of the line about `time` ms from the current line's start.
 long long findOffset(const Obj& self, const Obj& time) {
     Scale scale(self);
-    long long p = self.attr("position").as_int();
+    long long p = self.attr("position"_s).as_int();
     Obj base = scale.start(p);
     Obj d = 0;
     if (time > Obj(0)) {
@@ -78,19 +74,19 @@ long long findOffset(const Obj& self, const Obj& time) {
 }  // namespace
 
 void seekTo(Obj self, Obj time) {
-    seek(self, "[SubsEngineDVB] seekTo, ", [&] { return findTime(self, time); });
+    seek(self, "[SubsEngineDVB] seekTo, "_s, [&] { return findTime(self, time); });
 }
 
 void seekRelative(Obj self, Obj time) {
-    seek(self, "[SubsEngine] seekRelative, ", [&] { return findOffset(self, time); });
+    seek(self, "[SubsEngine] seekRelative, "_s, [&] { return findOffset(self, time); });
 }
 
 void toNextSub(Obj self) {
     if (noLines(self)) return;
     stopTimers(self);
-    Obj position = self.attr("position");
-    if (self.attr("renderer").attr("subShown").truthy() && position < lastIndex(self)) {
-        self.set("position", position + 1);
+    Obj position = self.attr("position"_s);
+    if (self.attr("renderer"_s).attr("subShown"_s).truthy() && position < lastIndex(self)) {
+        self.set("position"_s, position + 1);
     }
     showMoved(self);
 }
@@ -98,8 +94,8 @@ void toNextSub(Obj self) {
 void toPrevSub(Obj self) {
     if (noLines(self)) return;
     stopTimers(self);
-    Obj position = self.attr("position");
-    if (position > Obj(0)) self.set("position", position - 1);
+    Obj position = self.attr("position"_s);
+    if (position > Obj(0)) self.set("position"_s, position - 1);
     showMoved(self);
 }
 

@@ -17,44 +17,44 @@ const std::pair<const char*, const char*> kLoadWarnings[] = {
     {"ParseError", "Cannot parse subtitles. Invalid subtitles format"},
 };
 
-void warn(const Obj& self, const char* text) {
-    py::global("warningMessage")(self.attr("session"), tr(text));
+void warn(const Obj& self, const Obj& text) {
+    py::global("warningMessage"_s)(self.attr("session"_s), tr(text));
 }
 
 void init(Obj self, Obj session) {
-    self.set("session", session);
-    self.set("subsSettings", py::global("initSubsSettings")());
-    Obj titleList = self.call("getTitleList");
-    session.call("openWithCallback", self.attr("subsChooserCB"), py::global("SubsChooser"), self.attr("subsSettings"),
-                 py::kw("searchSupport", true), py::kw("historySupport", true), py::kw("titleList", titleList));
+    self.set("session"_s, session);
+    self.set("subsSettings"_s, py::global("initSubsSettings"_s)());
+    Obj titleList = self.call("getTitleList"_s);
+    session.call("openWithCallback"_s, self.attr("subsChooserCB"_s), py::global("SubsChooser"_s), self.attr("subsSettings"_s),
+                 py::kw("searchSupport"_s, true), py::kw("historySupport"_s, true), py::kw("titleList"_s, titleList));
 }
 
 Obj getTitleList(Obj self) {
     Obj titles = py::list();
-    Obj screens = self.attr("session").attr("screen");
-    Obj now = screens["Event_Now"].call("getEvent");
-    Obj next = screens["Event_Next"].call("getEvent");
-    if (now.truthy()) titles.call("append", now.call("getEventName"));
-    if (next.truthy()) titles.call("append", next.call("getEventName"));
+    Obj screens = self.attr("session"_s).attr("screen"_s);
+    Obj now = screens["Event_Now"_s].call("getEvent"_s);
+    Obj next = screens["Event_Next"_s].call("getEvent"_s);
+    if (now.truthy()) titles.call("append"_s, now.call("getEventName"_s));
+    if (next.truthy()) titles.call("append"_s, next.call("getEventName"_s));
     return titles;
 }
 
 Obj encodings(const Obj& self) {
-    Obj group = self.attr("subsSettings").attr("encodingsGroup").call("getValue");
-    return py::global("ALL_LANGUAGES_ENCODINGS") + py::global("ENCODINGS")[group];
+    Obj group = self.attr("subsSettings"_s).attr("encodingsGroup"_s).call("getValue"_s);
+    return py::global("ALL_LANGUAGES_ENCODINGS"_s) + py::global("ENCODINGS"_s)[group];
 }
 
 // The lines of `subfile`; an invalid Obj after a load error, which the viewer is warned of.
 Obj load(const Obj& self, const Obj& subfile) {
-    Obj loader = py::global("SubsLoader")(py::global("PARSERS"), encodings(self));
+    Obj loader = py::global("SubsLoader"_s)(py::global("PARSERS"_s), encodings(self));
     try {
-        Obj fps = py::global("getFps")(self.attr("session"));
-        return py::unpack(loader.call("load", subfile, py::kw("fps", fps)), 2)[0];
+        Obj fps = py::global("getFps"_s)(self.attr("session"_s));
+        return py::unpack(loader.call("load"_s, subfile, py::kw("fps"_s, fps)), 2)[0];
     } catch (py::Error&) {
         Obj error = py::take_error();
         for (const auto& [type, text] : kLoadWarnings) {
-            if (error.isinstance(py::global(type))) {
-                warn(self, text);
+            if (error.isinstance(py::global(py::name(type)))) {
+                warn(self, Obj(text));
                 return Obj();
             }
         }
@@ -64,43 +64,43 @@ Obj load(const Obj& self, const Obj& subfile) {
 }
 
 void applyVideoFps(const Obj& self, const Obj& engine) {
-    Obj videoFps = py::global("getFps")(self.attr("session"));
+    Obj videoFps = py::global("getFps"_s)(self.attr("session"_s));
     if (videoFps.is_none()) {
-        py::print("[LyrataDVB] Upozorenje: Nije moguće dobiti Video FPS za automatsko postavljanje.");
+        py::print("[LyrataDVB] Upozorenje: Nije moguće dobiti Video FPS za automatsko postavljanje."_s);
         return;
     }
-    py::print(Obj("[LyrataDVB] Automatsko postavljanje FPS titla na Video FPS: ") + py::str(videoFps));
-    engine.call("setSubsFps", videoFps);
+    py::print(Obj("[LyrataDVB] Automatsko postavljanje FPS titla na Video FPS: "_s) + py::str(videoFps));
+    engine.call("setSubsFps"_s, videoFps);
 }
 
 void subsChooserCB(Obj self, Obj subfile, Obj, Obj) {
     if (subfile.is_none()) {
-        py::print("[LyrataDVB] no subtitles selected, exit");
+        py::print("[LyrataDVB] no subtitles selected, exit"_s);
         return;
     }
     Obj lines = load(self, subfile);
     if (!lines.valid()) return;
     // A file without a single line would leave nothing to play.
     if (!lines.truthy()) {
-        warn(self, "Cannot parse subtitles. Invalid subtitles format");
+        warn(self, "Cannot parse subtitles. Invalid subtitles format"_s);
         return;
     }
-    Obj session = self.attr("session");
-    self.set("subsScreen", session.call("instantiateDialog", py::global("SubsScreen"),
-                                        self.attr("subsSettings").attr("external")));
-    Obj engine = py::global("SubsEngineDVB")(session, self.attr("subsSettings").attr("engine"), self.attr("subsScreen"));
-    engine.call("setSubsList", lines);
+    Obj session = self.attr("session"_s);
+    self.set("subsScreen"_s, session.call("instantiateDialog"_s, py::global("SubsScreen"_s),
+                                        self.attr("subsSettings"_s).attr("external"_s)));
+    Obj engine = py::global("SubsEngineDVB"_s)(session, self.attr("subsSettings"_s).attr("engine"_s), self.attr("subsScreen"_s));
+    engine.call("setSubsList"_s, lines);
     applyVideoFps(self, engine);
-    Obj autoSync = dvbSettings().attr("autoSync").attr("value");
-    session.call("openWithCallback", self.attr("subsControllerCB"), py::global("SubsControllerDVB"), engine, autoSync);
+    Obj autoSync = dvbSettings().attr("autoSync"_s).attr("value"_s);
+    session.call("openWithCallback"_s, self.attr("subsControllerCB"_s), py::global("SubsControllerDVB"_s), engine, autoSync);
 }
 
-void subsControllerCB(Obj self) { self.attr("session").call("deleteDialog", self.attr("subsScreen")); }
+void subsControllerCB(Obj self) { self.attr("session"_s).call("deleteDialog"_s, self.attr("subsScreen"_s)); }
 
 }  // namespace
 
 void define_LyrataDVB() {
-    py::Class("LyrataDVB", {py::global("object")})
+    py::Class("LyrataDVB", {py::global("object"_s)})
         .def("__init__", {"self", "session"}, init)
         .def("getTitleList", {"self"}, getTitleList)
         .def("subsChooserCB",

@@ -49,35 +49,35 @@ const Row kLegend[] = {
     {"\nKEY_OK\t\t= ", "Choose selected subtitle"},
 };
 
-Obj color(const char* name) { return py::global("bcolors").attr(name); }
+Obj color(py::Name name) { return py::global("bcolors"_s).attr(name); }
 
 // Each part in the order the row reads, left to right.
 Obj piece(const Row& row) {
-    if (!row.text) return row.key;
-    if (row.key) return Obj(row.key) + tr(row.text);
-    Obj yellow = color("YELLOW");
-    Obj heading = yellow + tr(row.text);
-    return heading + color("WHITE");
+    if (!row.text) return Obj(row.key);
+    if (row.key) return Obj(row.key) + tr(Obj(row.text));
+    Obj yellow = color("YELLOW"_s);
+    Obj heading = yellow + tr(Obj(row.text));
+    return heading + color("WHITE"_s);
 }
 
 Obj legend() {
-    Obj text = "";
+    Obj text = ""_s;
     for (const Row& row : kLegend) text = text + piece(row);
     return text;
 }
 
 void init(Obj self, Obj session) {
-    py::global("Screen").call("__init__", self, session);
-    self.setitem("info", py::global("Label")(legend()));
-    Obj actions = py::dict({{"cancel", self.attr("close")}, {"ok", self.attr("close")}});
-    self.setitem("actions", py::global("ActionMap")(py::list({"OkCancelActions"}), actions, -1));
+    py::global("Screen"_s).call("__init__"_s, self, session);
+    self.setitem("info"_s, py::global("Label"_s)(legend()));
+    Obj actions = py::dict({{"cancel"_s, self.attr("close"_s)}, {"ok"_s, self.attr("close"_s)}});
+    self.setitem("actions"_s, py::global("ActionMap"_s)(py::list({"OkCancelActions"_s}), actions, -1));
 }
 
 }  // namespace
 
 void define_LyrataDVBhelp() {
-    py::Class("LyrataDVBhelp", {py::global("Screen")})
-        .attr("skin", kSkin)
+    py::Class("LyrataDVBhelp", {py::global("Screen"_s)})
+        .attr("skin", Obj(kSkin))
         .def("__init__", {"self", "session"}, init)
         .build();
 }

@@ -33,7 +33,7 @@ void body(py::Obj) {
     define_LyrataDVB();
     define_SubtitleChooser();
     // U+00A0 NO-BREAK SPACE, appended to label texts
-    py::set_global("razmak", "\xc2\xa0");
+    py::set_global("razmak"_s, "\xc2\xa0"_s);
     define_SubsControllerDVB();
     define_SubsEngineDVB();
     define_LyrataDVBhelp();

@@ -14,28 +14,28 @@ const ManualRatio kManualRatios[7] = {
 
 namespace {
 
-Obj plugins() { return py::global("config").attr("plugins"); }
+Obj plugins() { return py::global("config"_s).attr("plugins"_s); }
 
-Obj lyrata() { return plugins().attr("lyrata"); }
+Obj lyrata() { return plugins().attr("lyrata"_s); }
 
 // `node.name = value`: the value is built before the node is looked up.
-void assign(const Obj& value, Obj (*node)(), const char* name) { node().set(name, value); }
+void assign(const Obj& value, Obj (*node)(), py::Name name) { node().set(name, value); }
 
-Obj onOff() { return py::global("ConfigOnOff")(py::kw("default", true)); }
+Obj onOff() { return py::global("ConfigOnOff"_s)(py::kw("default"_s, true)); }
 
 }  // namespace
 
-Obj dvbSettings() { return lyrata().attr("dvb"); }
+Obj dvbSettings() { return lyrata().attr("dvb"_s); }
 
 void define_settings() {
-    assign(py::global("ConfigSubsection")(), plugins, "lyrata");
-    assign(py::global("ConfigSubsection")(), lyrata, "dvb");
-    assign(onOff(), dvbSettings, "autoSync");
-    py::set_global("FOUR_DECIMAL_LIMITS", py::list({py::tuple({0, 2}), py::tuple({0, 9999})}));
+    assign(py::global("ConfigSubsection"_s)(), plugins, "lyrata"_s);
+    assign(py::global("ConfigSubsection"_s)(), lyrata, "dvb"_s);
+    assign(onOff(), dvbSettings, "autoSync"_s);
+    py::set_global("FOUR_DECIMAL_LIMITS"_s, py::list({py::tuple({0, 2}), py::tuple({0, 9999})}));
     for (const ManualRatio& ratio : kManualRatios) {
-        assign(py::global("ConfigFloat")(py::kw("default", py::list({ratio.whole, ratio.fraction})),
-                                         py::kw("limits", py::global("FOUR_DECIMAL_LIMITS"))),
+        assign(py::global("ConfigFloat"_s)(py::kw("default"_s, py::list({ratio.whole, ratio.fraction})),
+                                         py::kw("limits"_s, py::global("FOUR_DECIMAL_LIMITS"_s))),
                dvbSettings, ratio.name);
     }
-    assign(onOff(), dvbSettings, "showClock");
+    assign(onOff(), dvbSettings, "showClock"_s);
 }

@@ -7,7 +7,7 @@
 // the viewer's own ratio: the entry `name`, [whole, fraction / 10000].
 struct ManualRatio {
     double rate;
-    const char* name;
+    py::Text name;
     int whole;
     int fraction;
 };

@@ -10,52 +10,52 @@ using py::Obj;
 namespace {
 
 // C++ leaves argument order open: callers make the label before the element.
-Obj row(const Obj& label, const Obj& element) { return py::global("getConfigListEntry")(label, element); }
+Obj row(const Obj& label, const Obj& element) { return py::global("getConfigListEntry"_s)(label, element); }
 
-Obj separator() { return row(std::string(200, '-'), py::global("ConfigNothing")()); }
+Obj separator() { return row(std::string(200, '-'), py::global("ConfigNothing"_s)()); }
 
-Obj hint(const char* text) {
+Obj hint(const Obj& text) {
     Obj label = tr(text);
-    return row(label, py::global("ConfigNothing")());
+    return row(label, py::global("ConfigNothing"_s)());
 }
 
 Obj ratioLabel(const ManualRatio& ratio) {
-    Obj label = Obj("Override Ratio for ") + py::format(ratio.rate, ".3f") + " (Standard is 1.0000)";
+    Obj label = Obj("Override Ratio for "_s) + py::format(ratio.rate, ".3f"_s) + " (Standard is 1.0000)"_s;
     return tr(label);
 }
 
 void init(Obj self, Obj session, Obj dvbSettings) {
-    Obj title = tr("DVB player settings");
-    py::global("BaseMenuScreen").call("__init__", self, session, title);
-    self.set("dvbSettings", dvbSettings);
+    Obj title = tr("DVB player settings"_s);
+    py::global("BaseMenuScreen"_s).call("__init__"_s, self, session, title);
+    self.set("dvbSettings"_s, dvbSettings);
 }
 
 // Rows 2 to 13: separator, two hints, the seven ratios, separator, clock.
 Obj laterRows() {
     Obj rows = py::list({separator(),
-                         hint("Try to correct FPS drift (Progressive Desynchronization) with FPS ratio:"),
-                         hint("Subtitles late: Decrease Ratio. Subtitles rush: Increase Ratio")});
+                         hint("Try to correct FPS drift (Progressive Desynchronization) with FPS ratio:"_s),
+                         hint("Subtitles late: Decrease Ratio. Subtitles rush: Increase Ratio"_s)});
     for (const ManualRatio& ratio : kManualRatios) {
         Obj label = ratioLabel(ratio);
-        rows.call("append", row(label, dvbSettings().attr(ratio.name)));
+        rows.call("append"_s, row(label, dvbSettings().attr(ratio.name)));
     }
-    rows.call("append", separator());
-    Obj clockLabel = tr("Show clock on screen");
-    rows.call("append", row(clockLabel, dvbSettings().attr("showClock")));
+    rows.call("append"_s, separator());
+    Obj clockLabel = tr("Show clock on screen"_s);
+    rows.call("append"_s, row(clockLabel, dvbSettings().attr("showClock"_s)));
     return rows;
 }
 
 void buildMenu(Obj self) {
-    Obj label = tr("Auto sync to current event");
-    Obj rows = py::list({row(label, self.attr("dvbSettings").attr("autoSync"))});
-    rows.call("extend", laterRows());
-    self["config"].call("setList", rows);
+    Obj label = tr("Auto sync to current event"_s);
+    Obj rows = py::list({row(label, self.attr("dvbSettings"_s).attr("autoSync"_s))});
+    rows.call("extend"_s, laterRows());
+    self["config"_s].call("setList"_s, rows);
 }
 
 }  // namespace
 
 void define_SubsSetupDVBPlayer() {
-    py::Class("SubsSetupDVBPlayer", {py::global("BaseMenuScreen")})
+    py::Class("SubsSetupDVBPlayer", {py::global("BaseMenuScreen"_s)})
         .def("__init__", {"self", "session", "dvbSettings"}, init)
         .def("buildMenu", {"self"}, buildMenu)
         .build();

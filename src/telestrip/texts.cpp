@@ -2,9 +2,9 @@
 
 using py::Obj;
 
-Obj tr(const Obj& text) { return py::global("_")(text); }
+Obj tr(const Obj& text) { return py::global("_"_s)(text); }
 
-Obj textForm(const Obj& value) { return value.isinstance(py::global("str")) ? value : py::str(value); }
+Obj textForm(const Obj& value) { return value.isinstance(py::global("str"_s)) ? value : py::str(value); }
 
 ClockParts clockParts(const Obj& seconds) {
     Obj hours = py::int_(py::floordiv(seconds, 3600));

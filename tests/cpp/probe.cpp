@@ -13,7 +13,7 @@ Obj echo(Obj a, Obj b, Obj args, Obj c, Obj kwargs) { return py::tuple({a, b, ar
 Obj counter() {
     Obj calls = py::list();
     return py::function("tick", {}, [calls] {
-        calls.call("append", 1);
+        calls.call("append"_s, 1);
         return py::len(calls);
     });
 }
@@ -24,21 +24,21 @@ Obj holding(Obj target) {
 }
 
 void define_point() {
-    py::Class("Point", {py::global("object")})
+    py::Class("Point", {py::global("object"_s)})
         .attr("ORIGIN", py::tuple({0, 0}))
-        .attr("kind", "point")
+        .attr("kind", "point"_s)
         .def("__init__", {"self", "x", py::Param("y", 0)},
              [](Obj self, Obj x, Obj y) {
-                 self.set("_Point__x", x);
-                 self.set("y", y);
+                 self.set("_Point__x"_s, x);
+                 self.set("y"_s, y);
              })
-        .def("getX", {"self"}, [](Obj self) { return self.attr("_Point__x"); })
-        .def("setX", {"self", "x"}, [](Obj self, Obj x) { self.set("_Point__x", x); })
+        .def("getX", {"self"}, [](Obj self) { return self.attr("_Point__x"_s); })
+        .def("setX", {"self", "x"}, [](Obj self, Obj x) { self.set("_Point__x"_s, x); })
         .property("x", "getX", "setX")
-        .property("norm1", [](Obj self) { return py::abs(self.attr("x")) + py::abs(self.attr("y")); })
+        .property("norm1", [](Obj self) { return py::abs(self.attr("x"_s)) + py::abs(self.attr("y"_s)); })
         .def("scaled", {"self", "*factors"},
              [](Obj self, Obj factors) {
-                 Obj x = self.attr("x");
+                 Obj x = self.attr("x"_s);
                  for (Obj f : py::iterate(factors)) x = x * f;
                  return x;
              })
@@ -48,32 +48,32 @@ void define_point() {
 void body(Obj) {
     py::import_module("os.path");
     py::import_from("collections", {"OrderedDict", "namedtuple"});
-    py::set_global("echo", py::function("echo", {"a", py::Param("b", 2), "*args", py::Param("c", 3), "**kwargs"}, echo));
-    py::set_global("counter", py::function("counter", {}, counter));
-    py::set_global("holding", py::function("holding", {"target"}, holding));
-    py::set_global("fail", py::function("fail", {"kind"}, [](Obj kind) -> Obj {
+    py::set_global("echo"_s, py::function("echo", {"a", py::Param("b", 2), "*args", py::Param("c", 3), "**kwargs"}, echo));
+    py::set_global("counter"_s, py::function("counter", {}, counter));
+    py::set_global("holding"_s, py::function("holding", {"target"}, holding));
+    py::set_global("fail"_s, py::function("fail", {"kind"}, [](Obj kind) -> Obj {
         if (kind.text() == "cpp") throw std::runtime_error("plain C++ failure");
-        return py::global("int")("not a number");
+        return py::global("int"_s)("not a number"_s);
     }));
-    py::set_global("catch_value_error", py::function("catch_value_error", {"fn"}, [](Obj fn) -> Obj {
+    py::set_global("catch_value_error"_s, py::function("catch_value_error", {"fn"}, [](Obj fn) -> Obj {
         try {
             return fn();
         } catch (py::Error&) {
             if (!py::clear_if(PyExc_ValueError)) throw;
-            return "caught";
+            return "caught"_s;
         }
     }));
-    py::set_global("call_global", py::function("call_global", {"name", "*args"}, [](Obj name, Obj args) {
-        return py::global(name.text().c_str())(py::star(args));
+    py::set_global("call_global"_s, py::function("call_global", {"name", "*args"}, [](Obj name, Obj args) {
+        return py::global(name)(py::star(args));
     }));
-    py::set_global("fmt", py::function("fmt", {"value", "spec"}, [](Obj value, Obj spec) {
-        return py::format(value, spec.text().c_str());
+    py::set_global("fmt"_s, py::function("fmt", {"value", "spec"}, [](Obj value, Obj spec) {
+        return py::format(value, spec);
     }));
     define_point();
-    py::set_global("Meta", py::global("type")("Meta", py::tuple({py::global("type")}), py::dict()));
-    py::Class("Sub", {py::global("Point")}).attr("kind", "sub").build();
-    Obj withMeta = py::global("Meta")("WithMeta", py::tuple({py::global("object")}), py::dict());
-    py::set_global("WithMeta", withMeta);
+    py::set_global("Meta"_s, py::global("type"_s)("Meta"_s, py::tuple({py::global("type"_s)}), py::dict()));
+    py::Class("Sub", {py::global("Point"_s)}).attr("kind", "sub"_s).build();
+    Obj withMeta = py::global("Meta"_s)("WithMeta"_s, py::tuple({py::global("object"_s)}), py::dict());
+    py::set_global("WithMeta"_s, withMeta);
     py::Class("Child", {withMeta}).build();
 }
 
