@@ -27,7 +27,7 @@ Obj columnX(const Obj& self, const Obj& column) {
     return self.attr("T_START_X"_s) + column * self.attr("GAP_X"_s);
 }
 
-Obj foundationX(const Obj& self, const Obj& index) { return Obj(1005) + index * self.attr("GAP_X"_s); }
+Obj foundationX(const Obj& self, const Obj& index) { return 1005_n + index * self.attr("GAP_X"_s); }
 
 void drawColumn(const Obj& self, int c) {
     Obj x = columnX(self, c);
@@ -43,7 +43,7 @@ void drawTopCards(const Obj& self) {
     Obj stock = self.attr("stock"_s);
     if (stock.truthy()) draw(self, top(stock), backPath(), Obj(), 60, 50);
     Obj waste = self.attr("waste"_s);
-    if (waste.truthy()) draw(self, top(waste), facePath(top(waste)), Obj(), 330, 50);
+    if (waste.truthy()) draw(self, top(waste), facePath(top(waste)), Obj(), 330_n, 50);
     Obj foundation = self.attr("foundation"_s);
     for (int f = 0; f < kFoundations; ++f) {
         Obj pile = foundation[f];
@@ -97,7 +97,7 @@ void update_cursor_pos(Obj self) {
         x = 60;
         y = 50;
     } else if (cursor == Obj(kWaste)) {
-        x = 330;
+        x = 330_n;
         y = 50;
     } else {
         x = foundationX(self, cursor - Obj(kFirstFoundation));

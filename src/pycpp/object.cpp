@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "typed.h"
+
 namespace py {
 
 namespace detail {
@@ -62,7 +64,24 @@ bool Obj::hasattr(Name name) const {
     return found;
 }
 
-Obj Obj::operator[](const Obj& key) const { return steal(PyObject_GetItem(p_, key.get())); }
+// An exact dict is read directly, with the KeyError its subscript raises.
+Obj Obj::operator[](const Obj& key) const {
+    if (!PyDict_CheckExact(p_)) return steal(PyObject_GetItem(p_, key.get()));
+    if (PyObject* value = typed::dict_item(p_, key.get())) return borrow(value);
+    Obj error = Obj::borrow(PyExc_KeyError)(key);
+    PyErr_SetObject(PyExc_KeyError, error.get());
+    throw Error{};
+}
+
+Obj Obj::operator[](Py_ssize_t index) const {
+    if (PyObject* item = typed::list_item(p_, index)) return borrow(item);
+    if (PyTuple_CheckExact(p_)) {
+        Py_ssize_t size = PyTuple_GET_SIZE(p_);
+        Py_ssize_t i = index < 0 ? index + size : index;
+        if (i >= 0 && i < size) return borrow(PyTuple_GET_ITEM(p_, i));
+    }
+    return (*this)[Obj(static_cast<long long>(index))];
+}
 
 void Obj::setitem(const Obj& key, const Obj& value) const {
     check(PyObject_SetItem(p_, key.get(), value.get()));

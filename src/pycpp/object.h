@@ -99,7 +99,9 @@ public:
     void set(Name name, const Obj& value) const { check(PyObject_SetAttr(p_, name.get(), value.get())); }
     void del(Name name) const { check(PyObject_DelAttr(p_, name.get())); }
 
+    // self[key]; an int index reads an exact list or tuple directly.
     Obj operator[](const Obj& key) const;
+    Obj operator[](Py_ssize_t index) const;
     void setitem(const Obj& key, const Obj& value) const;
     void delitem(const Obj& key) const;
 

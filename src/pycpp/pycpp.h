@@ -7,4 +7,5 @@
 #include "function.h"
 #include "module.h"
 #include "object.h"
+#include "typed.h"
 #include "unpack.h"

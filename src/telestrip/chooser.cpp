@@ -78,7 +78,7 @@ void setInitialSelection(Obj self) {
 // HH:MM:SS,mmm; the milliseconds truncated.
 Obj format_time(Obj, Obj seconds) {
     ClockParts clock = clockParts(seconds);
-    Obj millisecs = py::int_((seconds - py::int_(seconds)) * 1000);
+    Obj millisecs = py::int_((seconds - py::int_(seconds)) * 1000_n);
     return py::format(clock.hours, "02d"_s) + ":"_s + py::format(clock.minutes, "02d"_s) + ":"_s +
            py::format(clock.seconds, "02d"_s) + ","_s + py::format(millisecs, "03d"_s);
 }

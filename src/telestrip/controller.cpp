@@ -92,10 +92,10 @@ Obj providedRate(const Obj& self, Obj subtitlesFps) {
 
 void addTimers(const Obj& self) {
     addTimer(self, "hideTimer", "hideStatus"_s);
-    self.set("hideTimerDelay"_s, 10000);
+    self.set("hideTimerDelay"_s, 10000_n);
     addTimer(self, "eventTimer", "updateEventStatus"_s);
     addTimer(self, "subtitlesTimer", "updateSubtitlesTime"_s);
-    self.set("subtitlesTimerStep"_s, 500);
+    self.set("subtitlesTimerStep"_s, 500_n);
     self.set("_baseTime"_s, 0);
     self.set("_accTime"_s, 0);
     self.set("statusLocked"_s, false);

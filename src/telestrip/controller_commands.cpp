@@ -20,7 +20,7 @@ void seekThenShow(const Obj& self, const Obj& ms) {
 // Opens the minute dialog; a positive answer jumps that many minutes forward or back.
 void askMinutes(const Obj& self, const char* name, bool forward) {
     Obj callback = py::function(name, {"minutes"}, [self, forward](Obj minutes) {
-        if (minutes > Obj(0)) seekThenShow(self, (forward ? minutes : -minutes) * 60 * 1000);
+        if (minutes > Obj(0)) seekThenShow(self, (forward ? minutes : -minutes) * 60 * 1000_n);
     });
     self.attr("session"_s).call("openWithCallback"_s, callback, py::global("MinuteInput"_s));
 }
@@ -55,13 +55,13 @@ void restart(Obj self) {
 
 void nextSkip(Obj self) { thenShow(self, "toNextSub"_s); }
 
-void nextMinuteSkip(Obj self) { seekThenShow(self, 60000); }
+void nextMinuteSkip(Obj self) { seekThenShow(self, 60000_n); }
 
 void nextManual(Obj self) { askMinutes(self, "nextManualCB", true); }
 
 void previousSkip(Obj self) { thenShow(self, "toPrevSub"_s); }
 
-void previousMinuteSkip(Obj self) { seekThenShow(self, -60000); }
+void previousMinuteSkip(Obj self) { seekThenShow(self, -60000_n); }
 
 void previousManual(Obj self) { askMinutes(self, "previousManualCB", false); }
 

@@ -70,7 +70,7 @@ void eventSync(Obj self) {
     }
     Obj now = wholeSeconds();
     Obj begin = event.call("getBeginTime"_s);
-    self.attr("engine"_s).call("seekTo"_s, (now - begin) * 1000);
+    self.attr("engine"_s).call("seekTo"_s, (now - begin) * 1000_n);
 }
 
 }  // namespace controller

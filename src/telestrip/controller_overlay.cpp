@@ -17,7 +17,7 @@ Obj lines(const Obj& self) { return self.attr("engine"_s).attr("subsList"_s); }
 
 // A line's time in ticks as a clock text, scaled by the ratio.
 Obj lineClock(const Obj& self, const Obj& ticks) {
-    return clockText(ticks * self.attr("engine"_s).attr("fpsRatio"_s) / 90000);
+    return clockText(ticks * self.attr("engine"_s).attr("fpsRatio"_s) / 90000_n);
 }
 
 }  // namespace
@@ -110,7 +110,7 @@ void updateSubtitlesTime(Obj self, Obj sub) {
     self.set("_subtitlesTime"_s, self.attr("_baseTime"_s) + self.attr("_accTime"_s));
     if (!visible(self, "subtitlesTime"_s)) return;
     self["subtitlesTime"_s].call(
-        "setText"_s, joined({" "_s, tr("Subtitles Time"_s), ": "_s, clockText(self.attr("_subtitlesTime"_s) / 1000)}));
+        "setText"_s, joined({" "_s, tr("Subtitles Time"_s), ": "_s, clockText(self.attr("_subtitlesTime"_s) / 1000_n)}));
 }
 
 void updateSubtitlesFps(Obj self) {

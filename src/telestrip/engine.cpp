@@ -16,7 +16,7 @@ Obj currentLine(const Obj& self) { return lineAt(self, self.attr("position"_s));
 
 Obj lastIndex(const Obj& self) { return Obj(py::len(self.attr("subsList"_s)) - 1); }
 
-Obj scaled(const Obj& self, const Obj& ticks) { return ticks / 90.0 * self.attr("fpsRatio"_s); }
+Obj scaled(const Obj& self, const Obj& ticks) { return ticks / 90.0_n * self.attr("fpsRatio"_s); }
 
 void stopTimers(const Obj& self) {
     self.attr("waitTimer"_s).call("stop"_s);

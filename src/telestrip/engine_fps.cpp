@@ -9,11 +9,11 @@ namespace {
 
 // [whole, fraction] as whole + fraction / 10000; anything else through float().
 Obj list_to_float(const Obj& val) {
-    if (val.isinstance(py::global("list"_s)) && py::len(val) == 2) return val[0] + val[1] / 10000.0;
+    if (val.isinstance(py::global("list"_s)) && py::len(val) == 2) return val[0] + val[1] / 10000.0_n;
     return py::float_(val);
 }
 
-bool near(const Obj& rate, double standard) { return py::abs(rate - standard) < Obj(0.0001); }
+bool near(const Obj& rate, double standard) { return py::abs(rate - standard) < 0.0001_n; }
 
 // When subtitles and video both run at a standard rate, the viewer's ratio for it.
 void applyManualRatio(const Obj& self, const Obj& video, const Obj& subsFps) {
@@ -32,13 +32,13 @@ Obj rowText(const Obj& line) {
     return Obj("\n"_s).call("join"_s, texts);
 }
 
-Obj seconds(const Obj& self, const Obj& ticks) { return ticks / 90000.0 * self.attr("fpsRatio"_s); }
+Obj seconds(const Obj& self, const Obj& ticks) { return ticks / 90000.0_n * self.attr("fpsRatio"_s); }
 
 // Seconds as "HH:MM:SS.mmm", the hours modulo 24.
 Obj format_hms_ms(const Obj& timestamp) {
     Obj time = py::global("time"_s);
     Obj clock = time.call("strftime"_s, "%H:%M:%S"_s, time.call("gmtime"_s, py::int_(timestamp)));
-    return clock + "."_s + py::format(py::int_(timestamp % 1 * 1000), "03d"_s);
+    return clock + "."_s + py::format(py::int_(timestamp % 1 * 1000_n), "03d"_s);
 }
 
 Obj rowLine(const Obj& row) {

@@ -17,37 +17,50 @@ void seek(const Obj& self, const Obj& prefix, Find find) {
     showMoved(self);
 }
 
+using py::typed::Number;
+
 // The scaled times of the list's lines. A scan runs no other code, so the
-// list and the ratio are read once for it.
+// list and the ratio are read once for it; lines of the built-in types are
+// read directly.
 struct Scale {
     explicit Scale(const Obj& self) : lines(self.attr("subsList"_s)), ratio(self.attr("fpsRatio"_s)) {}
-    Obj start(long long p) const { return lines[Obj(p)][startKey] / ticksPerMs * ratio; }
-    Obj end(long long p) const { return lines[Obj(p)][endKey] / ticksPerMs * ratio; }
+    Number start(long long p) const { return at(p, startKey); }
+    Number end(long long p) const { return at(p, endKey); }
     long long lastIndex() const { return py::len(lines) - 1; }
     // the first line equal in content to the last
     long long indexOfLast() const { return lines.call("index"_s, lines[-1]).as_int(); }
 
+    Number at(long long p, const Obj& key) const {
+        auto index = static_cast<Py_ssize_t>(p);
+        PyObject* line = index == p ? py::typed::list_item(lines.get(), index) : nullptr;
+        PyObject* ticks = line ? py::typed::dict_item(line, key.get()) : nullptr;
+        auto value = ticks ? py::typed::exact_double(ticks) : std::nullopt;
+        if (value && ratio.value()) return Number(*value / 90.0 * *ratio.value());
+        return Number(lines[Obj(p)][key] / ticksPerMs * ratio.object());
+    }
+
     Obj lines;
-    Obj ratio;
+    Number ratio;
     Obj startKey = "start"_s;
     Obj endKey = "end"_s;
-    Obj ticksPerMs = 90.0;
+    Obj ticksPerMs = 90.0_n;
 };
 
 // The index of the line whose scaled start is at or around `time`.
 long long findTime(const Obj& self, const Obj& time) {
     Scale scale(self);
-    Obj firstStart = scale.start(0);
-    Obj lastStart = scale.start(-1);
-    if (time > lastStart) return scale.indexOfLast();
-    if (time < firstStart) return 0;
+    Number t(time);
+    Number firstStart = scale.start(0);
+    Number lastStart = scale.start(-1);
+    if (t > lastStart) return scale.indexOfLast();
+    if (t < firstStart) return 0;
     long long p = 0;
-    if (py::abs(time - firstStart) < py::abs(time - lastStart)) {
-        for (Obj s = firstStart; time > s; s = scale.start(p)) ++p;
+    if (py::abs(time - firstStart.object()) < py::abs(time - lastStart.object())) {
+        for (Number s = firstStart; t > s; s = scale.start(p)) ++p;
         return p;
     }
     p = scale.indexOfLast();
-    for (Obj s = lastStart; time < s; s = scale.start(p)) --p;
+    for (Number s = lastStart; t < s; s = scale.start(p)) --p;
     return p;
 }
 
@@ -55,15 +68,16 @@ long long findTime(const Obj& self, const Obj& time) {
 long long findOffset(const Obj& self, const Obj& time) {
     Scale scale(self);
     long long p = self.attr("position"_s).as_int();
-    Obj base = scale.start(p);
-    Obj d = 0;
+    Number t(time);
+    Number base = scale.start(p);
+    Number d(Obj(0));
     if (time > Obj(0)) {
-        while (p != scale.lastIndex() && time > d) {
+        while (p != scale.lastIndex() && t > d) {
             ++p;
             d = scale.start(p) - base;
         }
     } else {
-        while (p != 0 && time < d) {
+        while (p != 0 && t < d) {
             --p;
             d = scale.end(p) - base;
         }

@@ -7,12 +7,12 @@ namespace engine {
 namespace {
 
 // Wall-clock milliseconds, through the module's `time`.
-Obj now() { return py::global("time"_s).call("time"_s) * 1000; }
+Obj now() { return py::global("time"_s).call("time"_s) * 1000_n; }
 
 // Whether the line at p ends more than 18000 ticks (200 ms) before the next starts.
 bool clearsBeforeNext(const Obj& self, const Obj& p) {
     Obj ratio = self.attr("fpsRatio"_s);
-    Obj end = lineAt(self, p)["end"_s] * ratio + 18000;
+    Obj end = lineAt(self, p)["end"_s] * ratio + 18000_n;
     return end < lineAt(self, p + 1)["start"_s] * ratio;
 }
 

@@ -7,8 +7,8 @@ Obj tr(const Obj& text) { return py::global("_"_s)(text); }
 Obj textForm(const Obj& value) { return value.isinstance(py::global("str"_s)) ? value : py::str(value); }
 
 ClockParts clockParts(const Obj& seconds) {
-    Obj hours = py::int_(py::floordiv(seconds, 3600));
-    Obj minutes = py::int_(py::floordiv(seconds % 3600, 60));
+    Obj hours = py::int_(py::floordiv(seconds, 3600_n));
+    Obj minutes = py::int_(py::floordiv(seconds % 3600_n, 60));
     Obj secs = py::int_(seconds % 60);
     return {hours, minutes, secs};
 }
