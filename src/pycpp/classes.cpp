@@ -4,8 +4,6 @@
 
 namespace py {
 
-Obj method(const Obj& function) { return Obj::steal(PyInstanceMethod_New(function.get())); }
-
 Class::Class(std::string name, std::initializer_list<Obj> bases) : name_(std::move(name)), bases_(tuple(bases)) {}
 
 Class& Class::attr(const std::string& name, Obj value) {

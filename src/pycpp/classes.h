@@ -17,9 +17,6 @@
 
 namespace py {
 
-// A function wrapped so that it binds to instances as a Python function does.
-Obj method(const Obj& function);
-
 class Class {
 public:
     Class(std::string name, std::initializer_list<Obj> bases);
@@ -30,7 +27,7 @@ public:
     // A method; its parameters include "self".
     template <class F>
     Class& def(const std::string& name, Params params, F body) {
-        return attr(name, method(function(name, std::move(params), std::move(body), name_ + "." + name)));
+        return attr(name, function(name, std::move(params), std::move(body), name_ + "." + name));
     }
 
     // property(getter, setter) made of two methods added before.
