@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
 #include "builtins.h"
 #include "entry.h"
@@ -18,10 +19,11 @@ struct Signature {
 
     // An exact positional call, bound straight from the caller's stack.
     bool exact(size_t nargs, PyObject* kwnames) const {
-        return plain && nargs == params.size() && (!kwnames || PyTuple_GET_SIZE(kwnames) == 0);
+        return plain && nargs == count && (!kwnames || PyTuple_GET_SIZE(kwnames) == 0);
     }
 
     Params params;
+    size_t count;            // of parameters
     std::vector<Obj> names;  // interned, one per parameter
     size_t positional = 0;   // parameters before "*args" or "**kwargs"
     size_t required = 0;     // leading positional parameters with no default
@@ -30,16 +32,16 @@ struct Signature {
     bool plain = false;      // every parameter takes a positional argument
 };
 
-Signature::Signature(Params declared) : params(std::move(declared)) {
-    positional = params.size();
-    for (size_t i = 0; i < params.size(); ++i) {
+Signature::Signature(Params declared) : params(std::move(declared)), count(params.size()) {
+    positional = count;
+    for (size_t i = 0; i < count; ++i) {
         names.push_back(Obj::steal(PyUnicode_InternFromString(params[i].name.c_str())));
         if (params[i].kind == Param::Star) star = i;
         if (params[i].kind == Param::StarStar) starstar = i;
-        if (params[i].kind != Param::Plain && positional == params.size()) positional = i;
+        if (params[i].kind != Param::Plain && positional == count) positional = i;
     }
     while (required < positional && !params[required].default_value.valid()) ++required;
-    plain = positional == params.size();
+    plain = positional == count;
 }
 
 struct FunctionData {
@@ -58,17 +60,30 @@ struct Function {
 
 FunctionData& data_of(PyObject* self) { return *reinterpret_cast<Function*>(self)->data; }
 
-// The values bound to a call's parameters: on the stack for short lists.
+// The values bound to a call's parameters, null until bound: on the stack
+// for short parameter lists.
 class Values {
 public:
-    explicit Values(size_t count) : heap_(count > kInline ? std::make_unique<Obj[]>(count) : nullptr) {}
-    Obj* data() { return heap_ ? heap_.get() : inline_; }
-    Obj& operator[](size_t i) { return data()[i]; }
+    explicit Values(size_t count) : count_(count), data_(count > kInline ? std::allocator<Obj>().allocate(count) : inline_) {
+        std::uninitialized_value_construct_n(data_, count_);
+    }
+    ~Values() {
+        std::destroy_n(data_, count_);
+        if (data_ != inline_) std::allocator<Obj>().deallocate(data_, count_);
+    }
+    Values(const Values&) = delete;
+    Values& operator=(const Values&) = delete;
+
+    Obj* data() { return data_; }
+    Obj& operator[](size_t i) { return data_[i]; }
 
 private:
     static constexpr size_t kInline = 8;
-    Obj inline_[kInline];
-    std::unique_ptr<Obj[]> heap_;
+    size_t count_;
+    Obj* data_;
+    union {  // constructed only as far as count_
+        Obj inline_[kInline];
+    };
 };
 
 [[noreturn]] void type_error(const FunctionData& f, const std::string& message) {
@@ -93,10 +108,10 @@ std::string plural(size_t n, const char* word) {
 // The plain parameter that the keyword `key` names, compared as str: a name
 // with a NUL in it or one that UTF-8 cannot encode names none.
 size_t find_param(const Signature& s, PyObject* key) {
-    for (size_t i = 0; i < s.params.size(); ++i) {
+    for (size_t i = 0; i < s.count; ++i) {
         if (s.names[i].get() == key && s.params[i].kind == Param::Plain) return i;
     }
-    for (size_t i = 0; i < s.params.size(); ++i) {
+    for (size_t i = 0; i < s.count; ++i) {
         if (s.params[i].kind == Param::Plain && PyUnicode_Compare(key, s.names[i].get()) == 0) return i;
     }
     return none;
@@ -153,7 +168,7 @@ void bind_keywords(const FunctionData& f, PyObject* const* kwvalues, PyObject* k
 void fill_defaults(const FunctionData& f, Values& values) {
     const Signature& s = f.signature;
     std::vector<std::string> missing_positional, missing_keyword;
-    for (size_t i = 0; i < s.params.size(); ++i) {
+    for (size_t i = 0; i < s.count; ++i) {
         if (values[i].valid() || s.params[i].kind != Param::Plain) continue;
         if (s.params[i].default_value.valid()) {
             values[i] = s.params[i].default_value;
@@ -175,7 +190,7 @@ PyObject* call(PyObject* self, PyObject* const* args, size_t nargsf, PyObject* k
     return guarded<PyObject*>(nullptr, [&]() -> PyObject* {
         const FunctionData& f = data_of(self);
         auto nargs = static_cast<size_t>(PyVectorcall_NARGS(nargsf));
-        Values values(f.signature.params.size());
+        Values values(f.signature.count);
         if (f.signature.exact(nargs, kwnames)) {
             for (size_t i = 0; i < nargs; ++i) values[i] = Obj::borrow(args[i]);
         } else {
