@@ -11,6 +11,8 @@ Class& Class::attr(const std::string& name, Obj value) {
     return *this;
 }
 
+std::string Class::qualname(const std::string& name) const { return name_ + "." + name; }
+
 Obj Class::entry(const std::string& name) const {
     for (const auto& [key, value] : namespace_) {
         if (key == name) return value;

@@ -254,8 +254,9 @@ PyTypeObject* function_type() {
         {"__module__", get<&FunctionData::module>, nullptr, nullptr, nullptr},
         {},
     };
-    static PyTypeObject type = {PyVarObject_HEAD_INIT(nullptr, 0)};
+    static PyTypeObject type;
     static PyTypeObject* ready = [] {
+        type = {PyVarObject_HEAD_INIT(nullptr, 0)};
         type.tp_name = "pycpp.function";
         type.tp_basicsize = sizeof(Function);
         type.tp_flags = Py_TPFLAGS_DEFAULT | Py_TPFLAGS_HAVE_GC | Py_TPFLAGS_DISALLOW_INSTANTIATION |

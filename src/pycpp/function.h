@@ -78,7 +78,8 @@ std::unique_ptr<Callable> hold(F f, Call call) {
 
 }  // namespace detail
 
-// A function object named `name`; `qualname` names it in TypeError texts.
+// A function object named `name`; `qualname` is its __qualname__, which its
+// repr and the TypeError texts of bad calls show.
 Obj make_function(const std::string& name, const std::string& qualname, Params params,
                   std::unique_ptr<detail::Callable> body);
 
