@@ -39,6 +39,11 @@ class Functions(unittest.TestCase):
             (lambda: probe.fmt(1, **{"\udc80": 2}), "fmt() got an unexpected keyword argument '\udc80'"),
             (lambda: probe.Point(), "Point.__init__() missing 1 required positional argument: 'x'"),
             (lambda: probe.Point(1, 2, 3), "Point.__init__() takes from 2 to 3 positional arguments but 4 were given"),
+            (lambda: probe.Point(1).getX(2), "Point.getX() takes 1 positional argument but 2 were given"),
+            (lambda: probe.Point.getX(), "Point.getX() missing 1 required positional argument: 'self'"),
+            (lambda: probe.Point(1).setX(), "Point.setX() missing 1 required positional argument: 'x'"),
+            (lambda: probe.Point(1).setX(x=1, self=2), "Point.setX() got multiple values for argument 'self'"),
+            (lambda: probe.pick(1), "pick() missing 1 required keyword-only argument: 'key'"),
         ]
         for call, text in cases:
             with self.subTest(text=text):
@@ -58,7 +63,7 @@ class Functions(unittest.TestCase):
         owner = Owner()
         owner.callback = probe.holding(owner)
         self.assertIs(owner.callback(), owner)
-        self.assertIn(owner, gc.get_referents(owner.callback.__self__))
+        self.assertIn(owner, gc.get_referents(owner.callback))
         alive = weakref.ref(owner)
         del owner
         gc.collect()
@@ -100,6 +105,21 @@ class Functions(unittest.TestCase):
         self.assertEqual(probe.fmt(25.0, ".3f"), "25.000")
         self.assertEqual(probe.fmt(7, "02d"), "07")
 
+    def test_keywords_named_by_strings_made_at_run_time(self):
+        value, spec = "".join(["val", "ue"]), "".join(["sp", "ec"])
+        self.assertEqual(probe.fmt(**{spec: "02d", value: 7}), "07")
+        self.assertEqual(probe.pick(5, 6, **{"".join(["ke", "y"]): 1}), 6)
+
+    def test_functions_look_like_pythons(self):
+        self.assertEqual((probe.fmt.__name__, probe.fmt.__qualname__, probe.fmt.__module__), ("fmt", "fmt", "probe"))
+        self.assertIsNone(probe.fmt.__doc__)
+        self.assertRegex(repr(probe.fmt), r"^<function fmt at 0x[0-9a-f]+>$")
+        kind = type(probe.fmt)
+        with self.assertRaises(TypeError):
+            kind()
+        with self.assertRaises(TypeError):
+            type("Sub", (kind,), {})
+
 
 class Classes(unittest.TestCase):
     def test_class_is_a_real_python_class(self):
@@ -124,6 +144,33 @@ class Classes(unittest.TestCase):
         self.assertIsInstance(p.getX, types.MethodType)
         with self.assertRaises(AttributeError):
             p.norm1 = 1
+
+    def test_methods_are_functions_that_bind_like_pythons(self):
+        Point = probe.Point
+        p = Point(3)
+        getX = vars(Point)["getX"]
+        self.assertIs(Point.getX, getX)
+        self.assertEqual((getX.__name__, getX.__qualname__, getX.__module__), ("getX", "Point.getX", "probe"))
+        self.assertRegex(repr(getX), r"^<function Point.getX at 0x[0-9a-f]+>$")
+        self.assertIs(p.getX.__self__, p)
+        self.assertIs(p.getX.__func__, getX)
+        self.assertIs(getX.__get__(None, Point), getX)
+        self.assertEqual(getX.__get__(p)(), 3)
+        self.assertEqual(Point.scaled(p, 2, 5), 30)
+        self.assertEqual(Point.getX(self=p), 3)
+        Point.__init__(p, y=2, x=4)
+        self.assertEqual((p.getX(), p.y), (4, 2))
+
+    def test_methods_wrapped_in_python_descriptors(self):
+        class Wrapped:
+            echo = staticmethod(probe.echo)
+            owner = classmethod(probe.echo)
+            first = property(probe.echo)
+
+        w = Wrapped()
+        self.assertEqual(w.echo(1), (1, 2, (), 3, {}))
+        self.assertEqual(w.owner(), (Wrapped, 2, (), 3, {}))
+        self.assertEqual(w.first, (w, 2, (), 3, {}))
 
     def test_subclasses_and_metaclasses(self):
         self.assertTrue(issubclass(probe.Sub, probe.Point))

@@ -4,14 +4,14 @@
 
 namespace py {
 
-Obj method(const Obj& function) { return Obj::steal(PyInstanceMethod_New(function.get())); }
-
 Class::Class(std::string name, std::initializer_list<Obj> bases) : name_(std::move(name)), bases_(tuple(bases)) {}
 
 Class& Class::attr(const std::string& name, Obj value) {
     namespace_.emplace_back(name, std::move(value));
     return *this;
 }
+
+std::string Class::qualname(const std::string& name) const { return name_ + "." + name; }
 
 Obj Class::entry(const std::string& name) const {
     for (const auto& [key, value] : namespace_) {

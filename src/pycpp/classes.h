@@ -17,9 +17,6 @@
 
 namespace py {
 
-// A function wrapped so that it binds to instances as a Python function does.
-Obj method(const Obj& function);
-
 class Class {
 public:
     Class(std::string name, std::initializer_list<Obj> bases);
@@ -30,7 +27,7 @@ public:
     // A method; its parameters include "self".
     template <class F>
     Class& def(const std::string& name, Params params, F body) {
-        return attr(name, method(function(name, std::move(params), std::move(body), name_ + "." + name)));
+        return attr(name, function(name, std::move(params), std::move(body), qualname(name)));
     }
 
     // property(getter, setter) made of two methods added before.
@@ -39,7 +36,7 @@ public:
     // A read-only property whose getter takes (self).
     template <class F>
     Class& property(const std::string& name, F getter) {
-        return attr(name, make_property(function(name, {"self"}, std::move(getter), name_ + "." + name)));
+        return attr(name, make_property(function(name, {"self"}, std::move(getter), qualname(name))));
     }
 
     // The value of an entry added before.
@@ -49,6 +46,8 @@ public:
     Obj build();
 
 private:
+    // "Class.name"
+    std::string qualname(const std::string& name) const;
     static Obj make_property(const Obj& getter, const Obj& setter = None());
 
     std::string name_;

@@ -1,7 +1,9 @@
 #include "function.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
 #include "builtins.h"
 #include "entry.h"
@@ -9,58 +11,84 @@
 namespace py {
 namespace {
 
-struct FunctionData {
-    std::string name;
-    std::string qualname;
+constexpr size_t none = SIZE_MAX;
+
+// A parameter list worked out once, when the function is made.
+struct Signature {
+    explicit Signature(Params declared);
+
+    // An exact positional call, bound straight from the caller's stack.
+    bool exact(size_t nargs, PyObject* kwnames) const {
+        return plain && nargs == count && (!kwnames || PyTuple_GET_SIZE(kwnames) == 0);
+    }
+
     Params params;
-    std::unique_ptr<detail::Callable> body;
-    PyMethodDef def{};
+    size_t count;            // of parameters
+    std::vector<Obj> names;  // interned, one per parameter
+    size_t positional = 0;   // parameters before "*args" or "**kwargs"
+    size_t required = 0;     // leading positional parameters with no default
+    size_t star = none;      // index of "*args"
+    size_t starstar = none;  // index of "**kwargs"
+    bool plain = false;      // every parameter takes a positional argument
 };
 
-// The `self` of a function object: owns its data and shows the collector
-// the references the data holds.
-struct Holder {
+Signature::Signature(Params declared) : params(std::move(declared)), count(params.size()) {
+    positional = count;
+    for (size_t i = 0; i < count; ++i) {
+        names.push_back(Obj::steal(PyUnicode_InternFromString(params[i].name.c_str())));
+        if (params[i].kind == Param::Star) star = i;
+        if (params[i].kind == Param::StarStar) starstar = i;
+        if (params[i].kind != Param::Plain && positional == count) positional = i;
+    }
+    while (required < positional && !params[required].default_value.valid()) ++required;
+    plain = positional == count;
+}
+
+struct FunctionData {
+    Obj name;
+    Obj qualname;
+    Obj module;
+    Signature signature;
+    std::unique_ptr<detail::Callable> body;
+};
+
+struct Function {
     PyObject_HEAD
+    vectorcallfunc vectorcall;
     FunctionData* data;
 };
 
-FunctionData* data_of(PyObject* holder) { return reinterpret_cast<Holder*>(holder)->data; }
+FunctionData& data_of(PyObject* self) { return *reinterpret_cast<Function*>(self)->data; }
 
-int traverse(PyObject* self, visitproc visit, void* arg) {
-    Py_VISIT(Py_TYPE(self));
-    if (FunctionData* f = data_of(self)) {
-        for (const Param& p : f->params) Py_VISIT(p.default_value.get());
-        for (const Obj* held : f->body->held) Py_VISIT(held->get());
+// The values bound to a call's parameters, null until bound: on the stack
+// for short parameter lists.
+class Values {
+public:
+    explicit Values(size_t count) : count_(count), data_(count > kInline ? std::allocator<Obj>().allocate(count) : inline_) {
+        std::uninitialized_value_construct_n(data_, count_);
     }
-    return 0;
-}
-
-void dealloc(PyObject* self) {
-    PyTypeObject* type = Py_TYPE(self);
-    PyObject_GC_UnTrack(self);
-    delete std::exchange(reinterpret_cast<Holder*>(self)->data, nullptr);
-    type->tp_free(self);
-    Py_DECREF(type);
-}
-
-PyTypeObject* holder_type() {
-    static PyObject* type = nullptr;  // lives as long as the process
-    if (!type) {
-        static PyType_Slot slots[] = {
-            {Py_tp_dealloc, reinterpret_cast<void*>(dealloc)},
-            {Py_tp_traverse, reinterpret_cast<void*>(traverse)},
-            {0, nullptr},
-        };
-        static PyType_Spec spec = {"pycpp.FunctionData", sizeof(Holder), 0,
-                                   Py_TPFLAGS_DEFAULT | Py_TPFLAGS_HAVE_GC | Py_TPFLAGS_DISALLOW_INSTANTIATION,
-                                   slots};
-        type = check(PyType_FromSpec(&spec));
+    ~Values() {
+        std::destroy_n(data_, count_);
+        if (data_ != inline_) std::allocator<Obj>().deallocate(data_, count_);
     }
-    return reinterpret_cast<PyTypeObject*>(type);
-}
+    Values(const Values&) = delete;
+    Values& operator=(const Values&) = delete;
+
+    Obj* data() { return data_; }
+    Obj& operator[](size_t i) { return data_[i]; }
+
+private:
+    static constexpr size_t kInline = 8;
+    size_t count_;
+    Obj* data_;
+    union {  // constructed only as far as count_
+        Obj inline_[kInline];
+    };
+};
 
 [[noreturn]] void type_error(const FunctionData& f, const std::string& message) {
-    raise(PyExc_TypeError, f.qualname + "() " + message);
+    PyErr_Format(PyExc_TypeError, "%U() %s", f.qualname.get(), message.c_str());
+    throw Error{};
 }
 
 std::string quoted_list(const std::vector<std::string>& names) {
@@ -77,88 +105,75 @@ std::string plural(size_t n, const char* word) {
     return std::to_string(n) + " " + word + (n == 1 ? "" : "s");
 }
 
-// Index of the "*args" parameter, or the count of parameters when there is none.
-size_t star_index(const Params& params) {
-    for (size_t i = 0; i < params.size(); ++i) {
-        if (params[i].kind != Param::Plain) return i;
-    }
-    return params.size();
-}
-
 // The plain parameter that the keyword `key` names, compared as str: a name
 // with a NUL in it or one that UTF-8 cannot encode names none.
-int find_param(const Params& params, const Obj& key) {
-    for (size_t i = 0; i < params.size(); ++i) {
-        const Param& p = params[i];
-        if (p.kind == Param::Plain && PyUnicode_CompareWithASCIIString(key.get(), p.name.c_str()) == 0) {
-            return static_cast<int>(i);
-        }
+size_t find_param(const Signature& s, PyObject* key) {
+    for (size_t i = 0; i < s.count; ++i) {
+        if (s.names[i].get() == key && s.params[i].kind == Param::Plain) return i;
     }
-    return -1;
+    for (size_t i = 0; i < s.count; ++i) {
+        if (s.params[i].kind == Param::Plain && PyUnicode_Compare(key, s.names[i].get()) == 0) return i;
+    }
+    return none;
 }
 
-[[noreturn]] void unexpected_keyword(const FunctionData& f, const Obj& key) {
-    PyErr_Format(PyExc_TypeError, "%s() got an unexpected keyword argument '%U'", f.qualname.c_str(), key.get());
+[[noreturn]] void unexpected_keyword(const FunctionData& f, PyObject* key) {
+    PyErr_Format(PyExc_TypeError, "%U() got an unexpected keyword argument '%U'", f.qualname.get(), key);
     throw Error{};
 }
 
-void too_many_positional(const FunctionData& f, size_t positional, size_t given) {
-    size_t required = 0;
-    while (required < positional && !f.params[required].default_value.valid()) ++required;
-    std::string takes = required == positional
-                            ? plural(positional, "positional argument")
-                            : "from " + std::to_string(required) + " to " + plural(positional, "positional argument");
+[[noreturn]] void too_many_positional(const FunctionData& f, size_t given) {
+    const Signature& s = f.signature;
+    std::string takes = s.required == s.positional ? plural(s.positional, "positional argument")
+                                                   : "from " + std::to_string(s.required) + " to " +
+                                                         plural(s.positional, "positional argument");
     type_error(f, "takes " + takes + " but " + std::to_string(given) + (given == 1 ? " was" : " were") + " given");
 }
 
-void bind_positional(const FunctionData& f, PyObject* const* args, size_t nargs, std::vector<Obj>& values) {
-    size_t positional = star_index(f.params);
-    bool has_star = positional < f.params.size() && f.params[positional].kind == Param::Star;
-    if (nargs > positional && !has_star) too_many_positional(f, positional, nargs);
-    for (size_t i = 0; i < nargs && i < positional; ++i) values[i] = Obj::borrow(args[i]);
-    if (has_star) {
-        size_t extra = nargs > positional ? nargs - positional : 0;
+void bind_positional(const FunctionData& f, PyObject* const* args, size_t nargs, Values& values) {
+    const Signature& s = f.signature;
+    if (nargs > s.positional && s.star == none) too_many_positional(f, nargs);
+    for (size_t i = 0; i < nargs && i < s.positional; ++i) values[i] = Obj::borrow(args[i]);
+    if (s.star != none) {
+        size_t extra = nargs > s.positional ? nargs - s.positional : 0;
         Obj rest = Obj::steal(PyTuple_New(static_cast<Py_ssize_t>(extra)));
         for (size_t i = 0; i < extra; ++i) {
-            PyTuple_SET_ITEM(rest.get(), static_cast<Py_ssize_t>(i), Py_NewRef(args[positional + i]));
+            PyTuple_SET_ITEM(rest.get(), static_cast<Py_ssize_t>(i), Py_NewRef(args[s.positional + i]));
         }
-        values[positional] = rest;
+        values[s.star] = rest;
     }
 }
 
-void bind_keywords(const FunctionData& f, PyObject* const* kwvalues, PyObject* kwnames, std::vector<Obj>& values) {
+void bind_keywords(const FunctionData& f, PyObject* const* kwvalues, PyObject* kwnames, Values& values) {
+    const Signature& s = f.signature;
     Obj extra;
-    size_t starstar = f.params.size();
-    for (size_t i = 0; i < f.params.size(); ++i) {
-        if (f.params[i].kind == Param::StarStar) starstar = i;
-    }
-    if (starstar < f.params.size()) values[starstar] = extra = dict();
+    if (s.starstar != none) values[s.starstar] = extra = dict();
     Py_ssize_t count = kwnames ? PyTuple_GET_SIZE(kwnames) : 0;
     for (Py_ssize_t k = 0; k < count; ++k) {
-        Obj key = Obj::borrow(PyTuple_GET_ITEM(kwnames, k));
-        int index = find_param(f.params, key);
-        if (index >= 0 && values[index].valid()) {
-            type_error(f, "got multiple values for argument '" + f.params[index].name + "'");
+        PyObject* key = PyTuple_GET_ITEM(kwnames, k);
+        size_t index = find_param(s, key);
+        if (index != none && values[index].valid()) {
+            type_error(f, "got multiple values for argument '" + s.params[index].name + "'");
         }
-        if (index >= 0) {
+        if (index != none) {
             values[index] = Obj::borrow(kwvalues[k]);
         } else if (extra.valid()) {
-            extra.setitem(key, Obj::borrow(kwvalues[k]));
+            extra.setitem(Obj::borrow(key), Obj::borrow(kwvalues[k]));
         } else {
             unexpected_keyword(f, key);
         }
     }
 }
 
-void fill_defaults(const FunctionData& f, std::vector<Obj>& values) {
-    size_t positional = star_index(f.params);
+void fill_defaults(const FunctionData& f, Values& values) {
+    const Signature& s = f.signature;
     std::vector<std::string> missing_positional, missing_keyword;
-    for (size_t i = 0; i < f.params.size(); ++i) {
-        if (values[i].valid() || f.params[i].kind != Param::Plain) continue;
-        if (f.params[i].default_value.valid()) {
-            values[i] = f.params[i].default_value;
+    for (size_t i = 0; i < s.count; ++i) {
+        if (values[i].valid() || s.params[i].kind != Param::Plain) continue;
+        if (s.params[i].default_value.valid()) {
+            values[i] = s.params[i].default_value;
         } else {
-            (i < positional ? missing_positional : missing_keyword).push_back(f.params[i].name);
+            (i < s.positional ? missing_positional : missing_keyword).push_back(s.params[i].name);
         }
     }
     if (!missing_positional.empty()) {
@@ -171,16 +186,93 @@ void fill_defaults(const FunctionData& f, std::vector<Obj>& values) {
     }
 }
 
-PyObject* trampoline(PyObject* holder, PyObject* const* args, Py_ssize_t nargsf, PyObject* kwnames) {
+PyObject* call(PyObject* self, PyObject* const* args, size_t nargsf, PyObject* kwnames) {
     return guarded<PyObject*>(nullptr, [&]() -> PyObject* {
-        FunctionData* f = data_of(holder);
-        size_t nargs = static_cast<size_t>(PyVectorcall_NARGS(nargsf));
-        std::vector<Obj> values(f->params.size());
-        bind_positional(*f, args, nargs, values);
-        bind_keywords(*f, args + nargs, kwnames, values);
-        fill_defaults(*f, values);
-        return f->body->call(values).release();
+        const FunctionData& f = data_of(self);
+        auto nargs = static_cast<size_t>(PyVectorcall_NARGS(nargsf));
+        Values values(f.signature.count);
+        if (f.signature.exact(nargs, kwnames)) {
+            for (size_t i = 0; i < nargs; ++i) values[i] = Obj::borrow(args[i]);
+        } else {
+            bind_positional(f, args, nargs, values);
+            bind_keywords(f, args + nargs, kwnames, values);
+            fill_defaults(f, values);
+        }
+        return f.body->call(values.data()).release();
     });
+}
+
+// The entry of a function whose body the garbage collector has released.
+PyObject* call_cleared(PyObject* self, PyObject* const*, size_t, PyObject*) {
+    PyErr_Format(PyExc_SystemError, "%U() was released by the garbage collector", data_of(self).qualname.get());
+    return nullptr;
+}
+
+// Binds as a Python function does: a method for an instance, itself otherwise.
+PyObject* descr_get(PyObject* self, PyObject* instance, PyObject*) {
+    if (!instance || instance == Py_None) return Py_NewRef(self);
+    return PyMethod_New(self, instance);
+}
+
+PyObject* repr(PyObject* self) { return PyUnicode_FromFormat("<function %U at %p>", data_of(self).qualname.get(), self); }
+
+template <Obj FunctionData::*field>
+PyObject* get(PyObject* self, void*) {
+    return Py_NewRef((data_of(self).*field).get());
+}
+
+int traverse(PyObject* self, visitproc visit, void* arg) {
+    const FunctionData& f = data_of(self);
+    for (const Param& p : f.signature.params) Py_VISIT(p.default_value.get());
+    if (f.body) {
+        for (const Obj* held : f.body->held) Py_VISIT(held->get());
+    }
+    return 0;
+}
+
+int clear(PyObject* self) {
+    FunctionData& f = data_of(self);
+    reinterpret_cast<Function*>(self)->vectorcall = call_cleared;
+    f.body.reset();
+    for (Param& p : f.signature.params) p.default_value = Obj();
+    return 0;
+}
+
+void dealloc(PyObject* self) {
+    PyObject_GC_UnTrack(self);
+    delete std::exchange(reinterpret_cast<Function*>(self)->data, nullptr);
+    PyObject_GC_Del(self);
+}
+
+// A static type, as the interpreter's own function type is: its
+// __module__ is then "pycpp", where a heap type's would be the descriptor of
+// its instances' __module__.
+PyTypeObject* function_type() {
+    static PyGetSetDef getset[] = {
+        {"__name__", get<&FunctionData::name>, nullptr, nullptr, nullptr},
+        {"__qualname__", get<&FunctionData::qualname>, nullptr, nullptr, nullptr},
+        {"__module__", get<&FunctionData::module>, nullptr, nullptr, nullptr},
+        {},
+    };
+    static PyTypeObject type;
+    static PyTypeObject* ready = [] {
+        type = {PyVarObject_HEAD_INIT(nullptr, 0)};
+        type.tp_name = "pycpp.function";
+        type.tp_basicsize = sizeof(Function);
+        type.tp_flags = Py_TPFLAGS_DEFAULT | Py_TPFLAGS_HAVE_GC | Py_TPFLAGS_DISALLOW_INSTANTIATION |
+                        Py_TPFLAGS_HAVE_VECTORCALL | Py_TPFLAGS_METHOD_DESCRIPTOR;
+        type.tp_vectorcall_offset = offsetof(Function, vectorcall);
+        type.tp_call = PyVectorcall_Call;
+        type.tp_descr_get = descr_get;
+        type.tp_repr = repr;
+        type.tp_getset = getset;
+        type.tp_traverse = traverse;
+        type.tp_clear = clear;
+        type.tp_dealloc = dealloc;
+        check(PyType_Ready(&type));
+        return &type;
+    }();
+    return ready;
 }
 
 }  // namespace
@@ -199,15 +291,14 @@ Param::Param(const char* param_name, Obj value) : name(param_name), default_valu
 
 Obj make_function(const std::string& name, const std::string& qualname, Params params,
                   std::unique_ptr<detail::Callable> body) {
-    auto data = std::make_unique<FunctionData>(FunctionData{name, qualname, std::move(params), std::move(body)});
-    PyTypeObject* type = holder_type();
-    Obj holder = Obj::steal(type->tp_alloc(type, 0));
-    FunctionData* f = data.get();
-    reinterpret_cast<Holder*>(holder.get())->data = data.release();
-    f->def.ml_name = f->name.c_str();
-    f->def.ml_meth = reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(trampoline));
-    f->def.ml_flags = METH_FASTCALL | METH_KEYWORDS;
-    return Obj::steal(PyCFunction_NewEx(&f->def, holder.get(), module().attr("__name__"_s).get()));
+    auto data = std::make_unique<FunctionData>(
+        FunctionData{Obj(name), Obj(qualname), module().attr("__name__"_s), Signature(std::move(params)), std::move(body)});
+    Function* f = PyObject_GC_New(Function, function_type());
+    if (!f) throw Error{};
+    f->vectorcall = call;
+    f->data = data.release();
+    PyObject_GC_Track(f);
+    return Obj::steal(reinterpret_cast<PyObject*>(f));
 }
 
 namespace detail {

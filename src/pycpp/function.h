@@ -2,9 +2,10 @@
 //
 //   py::function("seekTo", {"self", "time"}, [](Obj self, Obj time) { ... });
 //
-// The parameter list is parsed as Python parses a def's: positional or
-// keyword parameters, defaults, "*args" and "**kwargs", with the
-// interpreter's TypeError texts for bad calls.
+// The parameter list is read as Python reads a def's: positional or keyword
+// parameters, defaults, "*args" and "**kwargs", with the interpreter's
+// TypeError texts for bad calls. The function binds to instances as a Python
+// function does, so a class attribute holding one is a method.
 #pragma once
 
 #include <cstddef>
@@ -39,7 +40,8 @@ namespace detail {
 // cells: a cycle that runs through a closure is then collected.
 struct Callable {
     virtual ~Callable() = default;
-    virtual Obj call(std::vector<Obj>& args) = 0;
+    // `args` holds one value per parameter; the body may move them out.
+    virtual Obj call(Obj* args) = 0;
     std::vector<const Obj*> held;
 };
 
@@ -64,7 +66,7 @@ template <class F, class Call>
 std::unique_ptr<Callable> hold(F f, Call call) {
     struct Stored final : Callable {
         Stored(F&& body, Call&& caller) : f(std::move(body)), c(std::move(caller)) {}
-        Obj call(std::vector<Obj>& args) override { return c(f, args); }
+        Obj call(Obj* args) override { return c(f, args); }
         F f;
         Call c;
     };
@@ -76,7 +78,8 @@ std::unique_ptr<Callable> hold(F f, Call call) {
 
 }  // namespace detail
 
-// A function object named `name`; `qualname` names it in TypeError texts.
+// A function object named `name`; `qualname` is its __qualname__, which its
+// repr and the TypeError texts of bad calls show.
 Obj make_function(const std::string& name, const std::string& qualname, Params params,
                   std::unique_ptr<detail::Callable> body);
 
@@ -100,13 +103,13 @@ template <class R, class... A>
 struct signature<R(A...)> : signature<R (*)(A...)> {};
 
 template <class F, size_t... I>
-Obj invoke(F& f, std::vector<Obj>& args, std::index_sequence<I...>) {
+Obj invoke(F& f, Obj* args, std::index_sequence<I...>) {
     using R = typename signature<std::decay_t<F>>::result;
     if constexpr (std::is_void_v<R>) {
-        f(args[I]...);
+        f(std::move(args[I])...);
         return None();
     } else {
-        return Obj(f(args[I]...));
+        return Obj(f(std::move(args[I])...));
     }
 }
 
@@ -121,7 +124,7 @@ template <class F>
 Obj function(const std::string& name, Params params, F f, const std::string& qualname = "") {
     constexpr size_t arity = detail::signature<F>::arity;
     detail::check_arity(name, params, arity);
-    auto call = [](F& body, std::vector<Obj>& args) {
+    auto call = [](F& body, Obj* args) {
         return detail::invoke(body, args, std::make_index_sequence<arity>{});
     };
     return make_function(name, qualname.empty() ? name : qualname, std::move(params),
