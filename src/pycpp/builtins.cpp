@@ -112,7 +112,7 @@ Obj list(std::initializer_list<Obj> items) {
 
 Obj dict(std::initializer_list<std::pair<Obj, Obj>> items) {
     Obj d = Obj::steal(PyDict_New());
-    for (const auto& [key, value] : items) d.setitem(key, value);
+    for (const auto& [key, value] : items) check(PyDict_SetItem(d.get(), key.get(), value.get()));
     return d;
 }
 

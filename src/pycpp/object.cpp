@@ -129,6 +129,12 @@ bool contains(const Obj& container, const Obj& item) {
     return check(PySequence_Contains(container.get(), item.get())) == 1;
 }
 
+Obj get(const Obj& mapping, const Obj& key, const Obj& fallback) {
+    if (!PyDict_CheckExact(mapping.get())) return mapping.call("get"_s, key, fallback);
+    PyObject* value = typed::dict_item(mapping.get(), key.get());
+    return value ? Obj::borrow(value) : fallback;
+}
+
 Obj str(const Obj& o) { return Obj::steal(PyObject_Str(o.get())); }
 Obj repr(const Obj& o) { return Obj::steal(PyObject_Repr(o.get())); }
 
@@ -143,10 +149,44 @@ Obj slice(const Obj& start, const Obj& stop, const Obj& step) {
     return Obj::steal(PySlice_New(start.get(), stop.get(), step.get()));
 }
 
-Obj operator+(const Obj& a, const Obj& b) { return Obj::steal(PyNumber_Add(a.get(), b.get())); }
-Obj operator-(const Obj& a, const Obj& b) { return Obj::steal(PyNumber_Subtract(a.get(), b.get())); }
-Obj operator*(const Obj& a, const Obj& b) { return Obj::steal(PyNumber_Multiply(a.get(), b.get())); }
-Obj operator/(const Obj& a, const Obj& b) { return Obj::steal(PyNumber_TrueDivide(a.get(), b.get())); }
+// a op b in doubles, for an exact float with an exact float or with an int
+// a double holds exactly: the same result as the objects' own arithmetic.
+static bool float_operands(const Obj& a, const Obj& b, double& x, double& y) {
+    if (!PyFloat_CheckExact(a.get()) && !PyFloat_CheckExact(b.get())) return false;
+    auto first = typed::exact_double(a.get());
+    auto second = first ? typed::exact_double(b.get()) : std::nullopt;
+    if (!second) return false;
+    x = *first;
+    y = *second;
+    return true;
+}
+
+Obj operator+(const Obj& a, const Obj& b) {
+    double x, y;
+    if (float_operands(a, b, x, y)) return Obj(x + y);
+    return Obj::steal(PyNumber_Add(a.get(), b.get()));
+}
+
+Obj operator-(const Obj& a, const Obj& b) {
+    double x, y;
+    if (float_operands(a, b, x, y)) return Obj(x - y);
+    return Obj::steal(PyNumber_Subtract(a.get(), b.get()));
+}
+
+Obj operator*(const Obj& a, const Obj& b) {
+    double x, y;
+    if (float_operands(a, b, x, y)) return Obj(x * y);
+    return Obj::steal(PyNumber_Multiply(a.get(), b.get()));
+}
+
+// Two ints that doubles hold exactly divide as doubles in Python too.
+Obj operator/(const Obj& a, const Obj& b) {
+    auto x = typed::exact_double(a.get());
+    auto y = x ? typed::exact_double(b.get()) : std::nullopt;
+    if (y && *y != 0.0) return Obj(*x / *y);
+    return Obj::steal(PyNumber_TrueDivide(a.get(), b.get()));
+}
+
 Obj operator%(const Obj& a, const Obj& b) { return Obj::steal(PyNumber_Remainder(a.get(), b.get())); }
 Obj operator-(const Obj& a) { return Obj::steal(PyNumber_Negative(a.get())); }
 

@@ -26,7 +26,7 @@ void applyManualRatio(const Obj& self, const Obj& video, const Obj& subsFps) {
 }
 
 Obj rowText(const Obj& line) {
-    if (!line.call("__contains__"_s, "rows"_s).truthy()) return line.call("get"_s, "text"_s, ""_s);
+    if (!py::contains(line, "rows"_s)) return py::get(line, "text"_s, ""_s);
     Obj texts = py::list();
     for (Obj row : py::iterate(line["rows"_s])) texts.call("append"_s, row["text"_s]);
     return Obj("\n"_s).call("join"_s, texts);
