@@ -14,7 +14,7 @@ if(NOT STB_ARMHF_ROOT)
 endif()
 
 # The compiler's own C and C++ headers come first; the root only adds what
-# they lack, such as <arm-linux-gnueabihf/python3.11/pyconfig.h>.
+# they lack, such as <arm-linux-gnueabihf/python3.13/pyconfig.h>.
 set(CMAKE_CXX_FLAGS_INIT "-idirafter ${STB_ARMHF_ROOT}/usr/include")
 
 set(CMAKE_FIND_ROOT_PATH /usr/arm-linux-gnueabihf ${STB_ARMHF_ROOT})

@@ -1,17 +1,12 @@
+import _interpreters
 import builtins
 import io
 import os
-import re
 import sys
 import unittest
 from unittest import mock
 
 import support
-
-if sys.version_info >= (3, 13):
-    import _interpreters
-else:
-    import _xxsubinterpreters
 
 REINIT = "Module '%s' has already been imported. Re-initialisation is not supported."
 INTERPRETER = "Interpreter change detected - this module can only be loaded into one interpreter per process."
@@ -20,24 +15,12 @@ INTERPRETER = "Interpreter change detected - this module can only be loaded into
 def run_in_new_interpreter(script):
     """Runs `script` in a new sub-interpreter of the legacy kind and returns
     (exception type name, message) of its failure, or None."""
-    if sys.version_info >= (3, 13):
-        interp = _interpreters.create("legacy")
-        try:
-            failure = _interpreters.run_string(interp, script)
-        finally:
-            _interpreters.destroy(interp)
-        return None if failure is None else (failure.type.__name__, failure.msg)
-    # 3.11: isolated=False is what Py_NewInterpreter() makes; a failure is
-    # raised as RunFailedError("<class 'ImportError'>: message").
-    interp = _xxsubinterpreters.create(isolated=False)
+    interp = _interpreters.create("legacy")
     try:
-        _xxsubinterpreters.run_string(interp, script)
-    except _xxsubinterpreters.RunFailedError as failure:
-        match = re.fullmatch(r"<class '(?:\w+\.)*(\w+)'>: (.*)", str(failure), re.S)
-        return match.groups() if match else str(failure)
+        failure = _interpreters.run_string(interp, script)
     finally:
-        _xxsubinterpreters.destroy(interp)
-    return None
+        _interpreters.destroy(interp)
+    return None if failure is None else (failure.type.__name__, failure.msg)
 
 
 def refuse_package_database(path, *args, **kwargs):
