@@ -1,5 +1,6 @@
 import unittest
 
+import support
 from controlling import Controlled, clock, line, telestrip
 from Screens.MinuteInput import MinuteInput
 from subspackage import e2_utils
@@ -92,7 +93,7 @@ class Chooser(unittest.TestCase):
         self.assertIsInstance(chooser, telestrip.SubtitleChooser)
         self.assertEqual(chooser.subList, p.engine.getSubtitlesList())
         self.assertEqual((chooser.currentIndex, chooser["subList"].getSelectedIndex()), (1, 1))
-        chooser["actions"].press("cancel")
+        support.press(chooser["actions"], "cancel")
         self.assertEqual(seen[1:], [None])
 
     def test_empty_list(self):
@@ -130,8 +131,8 @@ class Chooser(unittest.TestCase):
         clock.advance(10000)
         p.press("openSubtitleChooser")
         chooser = p.dialog
-        chooser["actions"].press("jumpToFirstSubtitle")
-        chooser["actions"].press("ok")
+        support.press(chooser["actions"], "jumpToFirstSubtitle")
+        support.press(chooser["actions"], "ok")
         self.assertIs(p.dialog, p.controller)
         self.assertTrue(p.engine.isPaused())
         self.assertEqual(p.engine.position, 0)
@@ -156,7 +157,7 @@ class Chooser(unittest.TestCase):
         clock.advance(2500)
         p.press("openSubtitleChooser")
         before = (p.engine.position, list(p.renderer.history), list(p.hide_starts()))
-        p.dialog["actions"].press("cancel")
+        support.press(p.dialog["actions"], "cancel")
         self.assertEqual((p.engine.position, p.renderer.history, p.hide_starts()), before)
 
 
@@ -166,7 +167,7 @@ class HelpAndExit(unittest.TestCase):
         p.press("showHelp")
         self.assertIsInstance(p.dialog, telestrip.LyrataDVBhelp)
         self.assertIsNone(p.dialog.callback)
-        p.dialog["actions"].press("ok")
+        support.press(p.dialog["actions"], "ok")
         self.assertIs(p.dialog, p.controller)
 
     def test_exit_asks_and_closes_only_on_true(self):
@@ -182,6 +183,7 @@ class HelpAndExit(unittest.TestCase):
                                  ("Are you sure? You have active subtitles.", MessageBox.TYPE_YESNO, 10, True, True))
                 self.assertEqual(box.callback, p.controller.handle_msg_response)
                 box.close(answer)
+                clock.advance(0)
                 if answer is True:
                     self.assertEqual(closed, [()])
                     self.assertFalse(hasattr(p.controller, "hideTimer"))
@@ -195,8 +197,8 @@ class HelpAndExit(unittest.TestCase):
     def test_exit_key_then_yes(self):
         p = Controlled(LINES)
         p.press("exitPlugin")
-        p.dialog.yes()
-        self.assertEqual((p.controller.closed_with, p.session.dialog_stack), ((), []))
+        p.answer("yes")
+        self.assertEqual((p.session.closed_with(p.controller), p.session.dialog_stack), ((), []))
 
 
 class DialogArguments(unittest.TestCase):
@@ -214,7 +216,7 @@ class DialogArguments(unittest.TestCase):
         for action, answer in [("exitPlugin", (False,)), ("eventSync", ()), ("showHelp", ()),
                                ("openSubtitleChooser", ()), ("nextSubManual", (0,)), ("prevSubManual", (0,))]:
             p.press(action)
-            p.dialog.close(*answer)
+            p.answer("close", *answer)
         minutes = calls[4:]
         self.assertEqual(calls[:4], [
             ("openWithCallback", (c.handle_msg_response, MessageBox, "Are you sure? You have active subtitles.",

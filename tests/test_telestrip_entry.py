@@ -104,6 +104,7 @@ class EntryCase(unittest.TestCase):
 
     def play(self, path):
         self.start().choose(path)
+        vclock.clock.advance(0)
         return self.session.opened[-1]
 
     def assertEndedWith(self, warning):
@@ -152,6 +153,7 @@ class Chooser(EntryCase):
 
     def test_nothing_chosen(self):
         self.start().cancel()
+        vclock.clock.advance(0)
         self.entry.subsChooserCB(subfile=None, embeddedSubtitle="x", forceReload=True)
         self.assertEqual(self.printed, [NO_SUBTITLES, NO_SUBTITLES])
         self.assertEqual(self.session.opened, [self.chooser])
@@ -232,12 +234,14 @@ class Playing(EntryCase):
         self.assertEqual((engine.position, engine.isPaused(), engine.fpsRatio), (0, True, 0.9591))
         self.assertEqual(self.printed[:2], [FPS_SET + "25.000", "[SubsEngineDVB] setSubsFps - setting fps to 25.000"])
         controller.close()
+        vclock.clock.advance(0)
         self.assertEqual(self.session.deleted, [renderer])
 
     def test_encodings_follow_the_chosen_group(self):
         rebind(self, "SubsLoader", RecordingLoader)
         self.start().subsSettings.encodingsGroup.value = "Cyrillic"
         self.chooser.choose(self.write("film.srt", SRT.encode("windows-1251", "replace")))
+        vclock.clock.advance(0)
         self.assertEqual(RecordingLoader.made[-1].given[1], ["utf-8", "windows-1251", "iso-8859-5"])
 
     def test_video_frame_rate(self):
