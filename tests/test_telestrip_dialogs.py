@@ -1,13 +1,14 @@
 import unittest
 
 import support
-from controlling import Controlled, clock, line, telestrip
+from controlling import NBSP, Controlled, clock, line, telestrip
 from Screens.MinuteInput import MinuteInput
 from subspackage import e2_utils
 from subspackage.compat import MessageBox
 
 LINES = [line(0, 2000, "A"), line(3000, 5000, "B"), line(6000, 8000, "C")]
 IZLAZIM = "[SubsControllerDVB] Ne mogu dobiti nikakav FPS. Izlazim."
+NAN, INF = float("nan"), float("inf")
 
 
 class ChangeFps(unittest.TestCase):
@@ -49,15 +50,39 @@ class ChangeFps(unittest.TestCase):
         self.assertEqual([str(rate) for rate, in calls], ["29.970", "30.000"])
 
     def test_no_rate_at_all(self):
-        p = Controlled(LINES)
-        e2_utils.video_fps = None
-        calls = p.recording(p.engine, "setSubsFps")
-        clock.advance(10000)
-        p.printed.clear()
-        p.press("changeFps")
-        self.assertEqual((p.printed, calls), ([IZLAZIM], []))
-        self.assertIs(p.overlay(), False)
-        self.assertEqual(p.hide_starts(), [(10000, True)])
+        for video in [None, 0, -1, NAN, INF]:
+            with self.subTest(video=video):
+                p = Controlled(LINES)
+                e2_utils.video_fps = video
+                calls = p.recording(p.engine, "setSubsFps")
+                clock.advance(10000)
+                p.printed.clear()
+                p.press("changeFps")
+                self.assertEqual((p.printed, calls), ([IZLAZIM], []))
+                self.assertIs(p.overlay(), False)
+                self.assertEqual(p.hide_starts(), [(10000, True)])
+
+    def test_a_video_rate_that_is_no_finite_number_above_0_keeps_the_ratio(self):
+        # the labels show the rates as they are
+        for video, labels in [(None, ["Subtitles FPS: unknown\nVideo FPS: unknown"]),
+                              (0, [" Subtitles FPS: 29.970", "Video FPS: 0.000" + NBSP]),
+                              (-1, [" Subtitles FPS: 29.970", "Video FPS: -1.000" + NBSP]),
+                              (NAN, [" Subtitles FPS: 29.970", "Video FPS: nan" + NBSP]),
+                              (INF, [" Subtitles FPS: 29.970", "Video FPS: inf" + NBSP])]:
+            with self.subTest(video=video):
+                p = Controlled(LINES)
+                p.engine.nominalSubsFps = e2_utils.fps_float(25)
+                e2_utils.video_fps = video
+                clock.advance(500)
+                p.printed.clear()
+                p.press("changeFps")
+                self.assertEqual(p.printed, ["[SubsEngineDVB] setSubsFps - setting fps to 29.970",
+                                             "[SubsEngineDVB] setSubsFps - cannot get video fps!"])
+                self.assertEqual((p.engine.fpsRatio, str(p.engine.getNominalSubsFps())), (1, "29.970"))
+                self.assertEqual([p.text(key) for key in ["subtitlesFps", "videoFps"][:len(labels)]], labels)
+                clock.advance(9500)
+                self.assertEqual(p.history(), [(0, "show", "A"), (2000, "hide", "A"), (3000, "show", "B"),
+                                               (5000, "hide", "B"), (6000, "show", "C"), (8000, "hide", "C")])
 
     def test_overlay_refreshed_with_the_line_on_screen(self):
         p = Controlled(LINES)

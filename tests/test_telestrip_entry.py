@@ -256,10 +256,16 @@ class Playing(EntryCase):
                 self.assertIs(RecordingLoader.made[-1].fps, load_fps)
                 self.assertEqual(self.printed[0], printed)
                 self.assertIs(controller.engine.nominalSubsFps, nominal)
-        # a rate of 0 counts as known; the engine cannot divide by it
-        self.answer([0])
-        self.assertRaises(ZeroDivisionError, self.play, self.write("film.srt", SRT.encode("utf-8")))
-        self.assertEqual(self.printed[:2], [FPS_SET + "0", "[SubsEngineDVB] setSubsFps - setting fps to 0"])
+        # a rate that is no finite number above 0 is handed on; the engine takes it as no rate
+        for rate in [0, -1, float("nan"), float("inf")]:
+            with self.subTest(rate=rate):
+                self.answer([rate])
+                controller = self.play(self.write("film.srt", SRT.encode("utf-8")))
+                setting = "[SubsEngineDVB] setSubsFps - setting fps to " + str(rate)
+                self.assertEqual(self.printed, [FPS_SET + str(rate), setting,
+                                                "[SubsEngineDVB] setSubsFps - cannot get video fps!"])
+                self.assertEqual((controller.engine.nominalSubsFps, controller.engine.fpsRatio), (rate, 1))
+                self.assertIsNone(controller.engine.getSubsFps())
 
     def answer(self, answers):
         """getFps gives `answers` in turn, the last one from then on."""
