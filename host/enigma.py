@@ -67,9 +67,17 @@ class eTimer:
         self.timeout._emit()
 
 
+def _ints(cls, *values):
+    """The native bindings take integers only."""
+    for value in values:
+        if not isinstance(value, int):
+            raise TypeError("%s: coordinates must be int, not %s" % (cls.__name__, type(value).__name__))
+    return values
+
+
 class ePoint:
     def __init__(self, x=0, y=0):
-        self._x, self._y = x, y
+        self._x, self._y = _ints(ePoint, x, y)
 
     def x(self):
         return self._x
@@ -86,7 +94,7 @@ class ePoint:
 
 class eSize:
     def __init__(self, width=0, height=0):
-        self._w, self._h = width, height
+        self._w, self._h = _ints(eSize, width, height)
 
     def width(self):
         return self._w

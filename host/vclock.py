@@ -3,12 +3,15 @@
 import heapq
 import itertools
 import time as _real_time
+import weakref
 
 # 2026-01-01 00:00:00 UTC
 EPOCH = 1767225600.0
 
 
 class Clock:
+    """Holds its timers weakly: a timer nothing else refers to is gone and never fires."""
+
     def __init__(self, start=EPOCH):
         self.now_ms = start * 1000.0
         self._queue = []
@@ -19,7 +22,7 @@ class Clock:
         return self.now_ms / 1000.0
 
     def schedule(self, timer, due_ms):
-        entry = [due_ms, next(self._order), timer]
+        entry = [due_ms, next(self._order), weakref.ref(timer)]
         heapq.heappush(self._queue, entry)
         return entry
 
@@ -28,7 +31,7 @@ class Clock:
         entry[2] = None
 
     def next_due(self):
-        while self._queue and self._queue[0][2] is None:
+        while self._queue and _timer(self._queue[0]) is None:
             heapq.heappop(self._queue)
         return self._queue[0][0] if self._queue else None
 
@@ -39,9 +42,10 @@ class Clock:
             due = self.next_due()
             if due is None or due > target:
                 break
-            _, _, timer = heapq.heappop(self._queue)
+            timer = _timer(heapq.heappop(self._queue))
             self.now_ms = max(self.now_ms, due)
-            timer._expire()
+            if timer is not None:
+                timer._expire()
         self.now_ms = target
 
     def run_until_idle(self, limit_ms=24 * 3600 * 1000):
@@ -55,6 +59,11 @@ class Clock:
 
     def reset(self, start=EPOCH):
         self.__init__(start)
+
+
+def _timer(entry):
+    """The entry's timer; None once it is cancelled or the timer is gone."""
+    return None if entry[2] is None else entry[2]()
 
 
 clock = Clock()

@@ -136,19 +136,28 @@ def open_game(seed=1):
     return Session().open(main.SolitaireTarn)
 
 
+def closed(screen, session):
+    return session.closed_with(screen) is not None
+
+
 class GameTest(unittest.TestCase):
     """A freshly dealt game on a fresh plug-in folder, its redraws recorded."""
 
     def setUp(self):
         reset_files()
         self.screen = open_game()
+        self.session = self.screen.session
         self.redraws = count_redraws(self.screen)
+
+    def closed(self):
+        return closed(self.screen, self.session)
 
 
 def press(screen, *actions):
-    """Presses the actions in turn through the screen's action map."""
+    """Presses the actions in turn through the screen's action map; after
+    each the host runs what it deferred (a close)."""
     for name in actions:
-        assert screen["actions"].press(name), name
+        assert support.press(screen["actions"], name), name
 
 
 def count_redraws(screen):

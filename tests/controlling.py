@@ -1,5 +1,6 @@
 """A SubsControllerDVB opened through the stand-in session over a Playback."""
 
+import support
 import vclock
 from Components.Sources.EventInfo import Event
 from playback import Playback, clock, line, now, telestrip  # noqa: F401  (re-exported for the suites)
@@ -23,8 +24,13 @@ class Controlled(Playback):
         self.controller = self.session.open(telestrip.SubsControllerDVB, self.engine, *args, **kwargs)
 
     def press(self, action):
-        if not self.controller["actions"].press(action):
+        if not support.press(self.controller["actions"], action):
             raise AssertionError("no action %r" % action)
+
+    def answer(self, name, *args):
+        """Answers the dialog on top through its method `name`; the host then closes it."""
+        getattr(self.dialog, name)(*args)
+        clock.advance(0)
 
     def text(self, key):
         return self.controller[key].getText()

@@ -6,6 +6,8 @@ import os
 import sys
 import tempfile
 
+from vclock import clock
+
 MODULE_DIR = os.environ.get("STB_MODULE_DIR") or os.path.join(
     os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "build", "modules")
 
@@ -47,6 +49,14 @@ def load(name):
         if module_path(name) not in pkg.__path__:
             pkg.__path__.append(module_path(name))
     return importlib.import_module(qualified_name(name))
+
+
+def press(actions, name):
+    """Presses the key of action `name` on an action map, then lets the host
+    run what the action deferred (a screen's close); the action's result."""
+    result = actions.press(name)
+    clock.advance(0)
+    return result
 
 
 def unload(name):

@@ -29,9 +29,6 @@ class Controls(cards.GameTest):
     def deals(self):
         return len(main.random.decks)
 
-    def closed(self):
-        return self.screen.closed_with is not None
-
     def test_transitions(self):
         # keys pressed from a fresh game, the state reached, new deals, redraws
         table = [
@@ -77,8 +74,8 @@ class Controls(cards.GameTest):
         open_at_cleanup = []
         s.cleanup_ram_disk = lambda: (open_at_cleanup.append(not self.closed()), type(s).cleanup_ram_disk(s))
         press(s, "cancel")
-        self.assertEqual((ram_copies(), s.closed_with, open_at_cleanup), ([], (), [True]))
-        self.assertNotIn(s, s.session.dialog_stack)
+        self.assertEqual((ram_copies(), self.session.closed_with(s), open_at_cleanup), ([], (), [True]))
+        self.assertEqual(self.session.dialog_stack, [])
 
     def test_exit_with_cards_held_returns_them_and_asks_nothing(self):
         for keys, state in [([], PLAYING), (["pause"], PAUSED), (["reset"], RESET_PROMPT)]:
@@ -116,7 +113,8 @@ class Controls(cards.GameTest):
         self.setUp()
         self.win()
         press(self.screen, "cancel")
-        self.assertEqual((self.screen.closed_with, ram_copies()), ((), ["cards", "cursor1.png", "cursor2.png"]))
+        self.assertEqual((self.session.closed_with(self.screen), ram_copies()),
+                         ((), ["cards", "cursor1.png", "cursor2.png"]))
 
 
 class Clock(unittest.TestCase):

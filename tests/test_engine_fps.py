@@ -55,14 +55,6 @@ class Ratio(unittest.TestCase):
         self.assertIs(type(p.engine.fpsRatio), float)
         self.assertIsNone(clock.next_due())
 
-    def test_video_rate_zero_fails_after_the_timers_stopped(self):
-        p = Playback([line(0, 2000, "A")], video_fps=0)
-        p.engine.start()
-        with self.assertRaises(ZeroDivisionError):
-            p.engine.setSubsFps(25.0)
-        self.assertEqual((p.engine.fpsRatio, p.engine.nominalSubsFps), (1, 25.0))
-        self.assertIsNone(clock.next_due())
-
     def test_ticks_are_divided_before_the_ratio(self):
         # at 0.9591, 2100000 ticks are 22378.999999999996 ms; multiplying first would give 22379.0
         lines = [line(0, 0, "A", duration=500), {"start": 2100000, "end": 2190000, "duration": 1000, "text": "B"},
@@ -99,16 +91,30 @@ class Ratio(unittest.TestCase):
         self.assertEqual(p.engine.getSubsFps(), 23.976)
         self.assertEqual(str(p.engine.getSubsFps()), "23.976")
 
-    def test_without_a_video_rate_nothing_changes(self):
-        p = Playback([line(0, 2000, "A")], video_fps=None)
-        p.engine.start()
-        p.engine.setSubsFps(23.976)
-        self.assertEqual(p.printed, ["[SubsEngineDVB] setSubsFps - setting fps to 23.976",
-                                     "[SubsEngineDVB] setSubsFps - cannot get video fps!"])
-        self.assertEqual((p.engine.fpsRatio, p.engine.nominalSubsFps), (1, 23.976))
-        self.assertEqual(len(p.history()), 1)
-        self.assertTrue(p.engine.hideTimer.isActive())
-        self.assertIsNone(p.engine.getSubsFps())
+    def test_without_a_usable_video_rate_nothing_changes(self):
+        lines = [line(0, 2000, "A"), line(3000, 4000, "B")]
+
+        def playing():
+            p = Playback([dict(sub) for sub in lines])
+            p.engine.setSubsFps(23.976)
+            p.engine.start()
+            clock.advance(500)
+            return p
+
+        unchanged = playing()
+        unchanged.run()
+        for video in [None, 0, -1, float("nan"), float("inf")]:
+            with self.subTest(video=video):
+                p = playing()
+                e2_utils.video_fps = video
+                del p.printed[:]
+                p.engine.setSubsFps(25.0)
+                self.assertEqual(p.printed, ["[SubsEngineDVB] setSubsFps - setting fps to 25.0",
+                                             "[SubsEngineDVB] setSubsFps - cannot get video fps!"])
+                self.assertEqual((p.engine.fpsRatio, p.engine.nominalSubsFps), (23.976 / 25.0, 25.0))
+                self.assertIsNone(p.engine.getSubsFps())
+                p.run()
+                self.assertEqual(p.history(), unchanged.history())
 
 
 class Rows(unittest.TestCase):

@@ -12,6 +12,7 @@ from Components.config import config  # noqa: E402
 from Plugins.Plugin import PluginDescriptor  # noqa: E402
 from Screens import Standby  # noqa: E402
 from session import Session  # noqa: E402
+from vclock import clock  # noqa: E402
 
 brcm = config.plugins.brcm
 DEFAULT_WRITES = written("1503000", "300000", "performance")
@@ -97,6 +98,7 @@ class Descriptors(PluginCase):
         screen, = session.opened
         self.assertIsInstance(screen, plugin.BrcmFRQ)
         screen.close()
+        clock.advance(0)
 
 
 class SessionStart(PluginCase):
@@ -222,34 +224,37 @@ class WriteSequences(PluginCase):
 
 class StandbyHandling(PluginCase):
     def test_enter_and_leave(self):
-        session = Session()
         brcm.minfrq.value = "501000"
-        standby = Standby.Standby(session)
+        standby = Session().open(Standby.Standby)
         self.assertEqual(self.lines, ["[BrcmFRQ] In Standby", "[BrcmFRQ] initStandbyBooster"])
         self.assertEqual(self.fs.log, [("open", MAX, "w"), ("write", MAX, "501000"), ("close", MAX)])
         self.assertEqual(standby.onClose, [plugin.leaveStandby])
         del self.lines[:], self.fs.log[:]
         standby.close()
+        clock.advance(0)
         self.assertEqual(self.lines, ["[BrcmFRQ] Leave Standby", "[BrcmFRQ] initBooster"])
         self.assertEqual(self.fs.writes(), written("1503000", "501000", "performance"))
         self.assertIsNone(plugin.wbooster, "standby works without a booster")
 
     def test_counter_changed_twice_in_one_standby(self):
-        standby = Standby.Standby(Session())
+        standby = Session().open(Standby.Standby)
         config.misc.standbyCounter.value += 1
         self.assertEqual(standby.onClose, [plugin.leaveStandby] * 2)
         self.assertEqual(self.fs.writes(), [(MAX, "300000")] * 2)
         del self.fs.log[:]
         standby.close()
+        clock.advance(0)
         self.assertEqual(self.fs.writes(), DEFAULT_WRITES * 2)
         self.assertEqual(self.lines.count("[BrcmFRQ] Leave Standby"), 2)
 
     def test_each_standby_screen_gets_its_own_hook(self):
-        first = Standby.Standby(Session())
+        first = Session().open(Standby.Standby)
         first.close()
-        second = Standby.Standby(Session())
+        clock.advance(0)
+        second = Session().open(Standby.Standby)
         self.assertEqual(second.onClose, [plugin.leaveStandby])
         second.close()
+        clock.advance(0)
 
     def test_counter_change_without_standby_screen(self):
         self.assertIsNone(Standby.inStandby)

@@ -4,6 +4,7 @@ import types
 import unittest
 
 import cpufs
+import support
 from cpufs import MAX
 
 plugin, import_fs = cpufs.load_plugin("u5")
@@ -43,8 +44,8 @@ class OtherBuild(unittest.TestCase):
         plugin.sessionstart(0)
         plugin.sessionstart(0, session=Session())
         self.assertIsInstance(plugin.wbooster, plugin.Q7_Booster)
-        standby = Standby.Standby(Session())
-        standby.close()
+        Session().open(Standby.Standby).close()
+        clock.advance(0)
         self.assertEqual(self.lines[-4:], ["[BrcmFRQ] In Standby", "[BrcmFRQ] initStandbyBooster",
                                            "[BrcmFRQ] Leave Standby", "[BrcmFRQ] initBooster"])
         self.assertEqual(self.fs.writes(), [])
@@ -61,13 +62,13 @@ class OtherBuild(unittest.TestCase):
                           T("Current CPU Frequency:  N/A MHz")])
         self.assertEqual(self.fs.log, [], "nothing is read on this box")
         screen.keyRight()
-        screen["setupActions"].press("yellow")
-        self.assertIn(screen, session.dialog_stack)
-        screen["setupActions"].press("cancel")
-        self.assertEqual(screen.closed_with, ())
+        support.press(screen["setupActions"], "yellow")
+        self.assertIs(session.current_dialog, screen)
+        support.press(screen["setupActions"], "cancel")
+        self.assertEqual(session.closed_with(screen), ())
         again = session.open(plugin.BrcmFRQ)
-        again["setupActions"].press("save")
-        self.assertEqual(again.closed_with, ())
+        support.press(again["setupActions"], "save")
+        self.assertEqual(session.closed_with(again), ())
         self.assertEqual(self.fs.writes(), [])
 
     def test_setup_screen_opens_empty_whatever_the_host_raises_for_a_missing_entry(self):
@@ -80,7 +81,7 @@ class OtherBuild(unittest.TestCase):
             session = Session()
             screen = session.open(plugin.BrcmFRQ)
             self.assertEqual(screen["config"].l.list, [])
-            screen["setupActions"].press("cancel")
+            support.press(screen["setupActions"], "cancel")
         finally:
             plugin.config = config
         self.assertEqual(self.fs.writes(), [])

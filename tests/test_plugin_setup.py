@@ -6,6 +6,7 @@ import unittest
 import xml.etree.ElementTree as ET
 
 import cpufs
+import support
 from cpufs import CUR_FREQ, MAX, TEMP, VOLTAGE, written
 
 plugin, _ = cpufs.load_plugin("osmio4kplus", {"config.plugins.brcm.maxfrq": "1002000"})
@@ -34,8 +35,9 @@ class SetupCase(unittest.TestCase):
         self.screen = self.session.open(plugin.BrcmFRQ)
 
     def tearDown(self):
-        if self.screen in self.session.dialog_stack:
+        if self.session.closed_with(self.screen) is None:
             self.screen.close()
+        clock.advance(0)
         for entry, stored in zip(ENTRIES, ("1002000", "300000", "performance")):
             entry.value = stored
             entry.save()
@@ -210,15 +212,20 @@ class Readout(SetupCase):
 
     def test_closing_stops_the_readout(self):
         clock.advance(2000)
+        timer = self.screen.timer
         self.screen.close()
-        self.assertFalse(self.screen.timer.isActive())
-        self.assertNotIn(self.screen.getcurrentData, self.screen.timer.callback)
+        clock.advance(0)
+        self.assertFalse(timer.isActive())
+        self.assertNotIn(self.screen.getcurrentData, timer.callback)
         self.assertEqual(self.lines[-1], "[BrcmFRQ] aborting")
         del self.fs.log[:]
         clock.advance(5000)
         self.assertEqual(self.fs.log, [])
+
+    def test_abort_of_a_stopped_readout(self):
         self.screen.abort()
-        self.assertEqual(self.lines[-1], "[BrcmFRQ] aborting")
+        self.screen.abort()
+        self.assertEqual(self.lines[-2:], ["[BrcmFRQ] aborting"] * 2)
 
 
 class Commands(SetupCase):
@@ -243,34 +250,34 @@ class Commands(SetupCase):
                 self.screen.keyRight()
                 self.screen["config"].setCurrentIndex(1)
                 self.screen.keyRight()
-                self.screen["setupActions"].press(action)
+                support.press(self.screen["setupActions"], action)
                 self.assertEqual((brcm.maxfrq.value, brcm.minfrq.saved_value), ("1503000", "501000"))
                 stored = self.settings_file()
                 self.assertIn("config.plugins.brcm.minfrq=501000\n", stored)
                 self.assertNotIn("config.plugins.brcm.maxfrq", stored, "the default is not stored")
                 self.assertEqual(self.fs.writes(), written("1503000", "501000", "performance"))
-                self.assertEqual(self.screen.closed_with, ())
-                self.assertNotIn(self.screen, self.session.dialog_stack)
+                self.assertEqual(self.session.closed_with(self.screen), ())
+                self.assertEqual(self.session.dialog_stack, [])
                 self.assertEqual(self.lines[-2:], ["[BrcmFRQ] initBooster", "[BrcmFRQ] aborting"])
 
     def test_cancel_writes_the_edits_then_reverts(self):
         self.screen.keyLeft()
         self.assertEqual(brcm.maxfrq.value, "751000")
         before = self.settings_file()
-        self.screen["setupActions"].press("cancel")
+        support.press(self.screen["setupActions"], "cancel")
         self.assertEqual(self.fs.writes(), written("751000", "300000", "performance"))
         self.assertEqual(brcm.maxfrq.value, "1002000", "back to the stored value")
         self.assertEqual(self.settings_file(), before)
-        self.assertEqual(self.screen.closed_with, ())
+        self.assertEqual(self.session.closed_with(self.screen), ())
 
     def test_test_then_cancel(self):
         self.screen.keyLeft()
         before = self.settings_file()
-        self.screen["setupActions"].press("yellow")
+        support.press(self.screen["setupActions"], "yellow")
         self.assertEqual(self.fs.contents[MAX], "751000")
-        self.assertIn(self.screen, self.session.dialog_stack)
+        self.assertIs(self.session.current_dialog, self.screen)
         self.assertEqual((brcm.maxfrq.value, brcm.maxfrq.saved_value), ("751000", "1002000"))
-        self.screen["setupActions"].press("cancel")
+        support.press(self.screen["setupActions"], "cancel")
         self.assertEqual(self.fs.contents[MAX], "751000", "the kernel keeps the tested value")
         self.assertEqual(brcm.maxfrq.value, "1002000")
         self.assertEqual(self.settings_file(), before)
@@ -278,10 +285,10 @@ class Commands(SetupCase):
     def test_a_refused_write_still_saves_and_closes(self):
         self.screen.keyLeft()
         self.fs.refuse = {("open", MAX)}
-        self.screen["setupActions"].press("save")
+        support.press(self.screen["setupActions"], "save")
         self.assertEqual(brcm.maxfrq.saved_value, "751000")
         self.assertEqual(self.fs.writes(), [])
-        self.assertEqual(self.screen.closed_with, ())
+        self.assertEqual(self.session.closed_with(self.screen), ())
 
 
 if __name__ == "__main__":

@@ -38,15 +38,16 @@ class RandomPlay(unittest.TestCase):
         for game in range(soak.scaled(40)):
             cards.reset_files(ram_present=game % 3 != 0)
             screen = cards.open_game(game)
+            session = screen.session
             cards.main.random = OddShuffle(rng)
             for _ in range(90):
                 screen["actions"].press(rng.choice(KEYS))
                 clock.advance(rng.choice([0, 30, 100, 1000]))
+                if cards.closed(screen, session):
+                    break
                 self.assertEqual(all_cards(screen), sorted(cards.CODES))
                 self.assertIn(screen.cursor_idx, range(13))
                 self.assertGreaterEqual(screen.score, 0)
-                if screen.closed_with is not None:
-                    break
                 for name in screen:
                     if name != "actions":
                         del screen[name].instance.calls[:]
@@ -68,15 +69,20 @@ class RandomPlay(unittest.TestCase):
                 # only a refused os.path call escapes: the rest is swallowed
                 clock.reset()
                 continue
+            session = screen.session
             for _ in range(30):
                 try:
                     screen["actions"].press(rng.choice(KEYS))
                 except OSError:
                     pass
-            try:
-                screen.cleanup_ram_disk()
-            except OSError:
-                pass
+                clock.advance(0)
+                if cards.closed(screen, session):
+                    break
+            else:
+                try:
+                    screen.cleanup_ram_disk()
+                except OSError:
+                    pass
             clock.reset()
 
 

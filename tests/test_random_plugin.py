@@ -10,6 +10,7 @@ import weakref
 
 import cpufs
 import soak
+import support
 from cpufs import CUR_FREQ, MAX, TEMP, VOLTAGE
 
 plugin, _ = cpufs.load_plugin("osmini4k")
@@ -121,7 +122,7 @@ class SettingsAtLimits(Case):
                 screen = Session().open(plugin.BrcmFRQ)
                 for key in ("keyLeft", "keyRight"):
                     getattr(screen, key)()
-                screen["setupActions"].press("cancel")
+                support.press(screen["setupActions"], "cancel")
                 self.assertIn(brcm.maxfrq.value, brcm.maxfrq.keys())
                 for entry in (brcm.maxfrq, brcm.minfrq, brcm.governor):
                     entry.saved_value = None

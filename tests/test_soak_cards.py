@@ -1,5 +1,6 @@
 """Reference-leak soak of the card game: one long game dealt again and again
-and played by random actions; the image cache filled and emptied."""
+and played by random actions (a new one when they closed it); the image cache
+filled and emptied."""
 
 import random
 import unittest
@@ -16,14 +17,13 @@ class Soak(unittest.TestCase):
         cards.reset_files(ram_present=False)
 
     def test_one_long_game_played_on(self):
-        screen = cards.open_game(7)
+        game = [cards.open_game(7)]
         rng = random.Random(4)
 
         def cycle():
-            play(screen, rng, 10)
-            if screen.closed_with is not None:
-                screen.closed_with = None
-            forget(screen)
+            if not play(game[0], rng, 10):
+                game[0] = cards.open_game(7)
+            forget(game[0])
 
         soak.assert_no_leak(self, cycle, per_round=soak.scaled(80), warmup=soak.scaled(40))
         clock.reset()

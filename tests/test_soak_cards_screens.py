@@ -6,7 +6,7 @@ import unittest
 
 import cards
 import soak
-from cardplay import close, forget, play
+from cardplay import close, forget_files, play
 
 
 @soak.counting
@@ -19,9 +19,9 @@ class Screens(unittest.TestCase):
 
         def cycle():
             screen = cards.open_game(rng.randrange(1000))
-            play(screen, rng, 10)
-            close(screen)
-            forget(screen)
+            if play(screen, rng, 10):
+                close(screen)
+            forget_files()
 
         soak.assert_no_leak(self, cycle, per_round=soak.scaled(40), warmup=soak.scaled(20))
 

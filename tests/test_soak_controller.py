@@ -6,6 +6,7 @@ import os
 import unittest
 
 import soak
+import support
 import vclock
 from Components.Sources.EventInfo import Event
 from controlling import Controlled, clock, line, telestrip
@@ -28,25 +29,26 @@ class Controller(unittest.TestCase):
         if dialog is p.controller:
             return
         if hasattr(dialog, "enter"):
-            dialog.enter(2)
+            p.answer("enter", 2)
         elif "actions" in dialog:
-            dialog["actions"].press("ok" if "subList" in dialog else "cancel")
+            support.press(dialog["actions"], "ok" if "subList" in dialog else "cancel")
         else:
-            dialog.close()
+            p.answer("close")
 
     def test_opened_driven_by_every_action_and_closed(self):
         def cycle():
             p = Controlled([dict(sub) for sub in self.LINES], True, True, 25)
             p.set_event("News", int(clock.time()) - 30, 600)
+            self.answer(p)
             for action in self.ACTIONS:
                 p.press(action)
                 self.answer(p)
                 clock.advance(700)
             p.press("exitPlugin")
-            p.dialog.no()
+            p.answer("no")
             p.press("exitPlugin")
-            p.dialog.yes()
-            self.assertNotIn(p.controller, p.session.dialog_stack)
+            p.answer("yes")
+            self.assertEqual(p.session.dialog_stack, [])
 
         soak.assert_no_leak(self, cycle, per_round=soak.scaled(60), warmup=soak.scaled(20))
 
@@ -61,11 +63,13 @@ class Controller(unittest.TestCase):
             telestrip.LyrataDVB(session)
             if next(turn) % 4 == 0:
                 session.current_dialog.cancel()
+                clock.advance(0)
                 return
             session.current_dialog.choose(SAMPLE)
             clock.advance(8000)
-            session.current_dialog["actions"].press("exitPlugin")
+            support.press(session.current_dialog["actions"], "exitPlugin")
             session.current_dialog.yes()
+            clock.advance(0)
             self.assertIsNone(clock.next_due())
 
         soak.assert_no_leak(self, cycle, per_round=soak.scaled(60), warmup=soak.scaled(20))

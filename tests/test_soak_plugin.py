@@ -6,6 +6,7 @@ import unittest
 
 import cpufs
 import soak
+import support
 from cpufs import CUR_FREQ, TEMP, VOLTAGE
 
 plugin, _ = cpufs.load_plugin("osmio4k")
@@ -66,9 +67,8 @@ class Readout(PluginSoak):
         screen["config"].setCurrentIndex(2)
         screen.keyLeft()
         screen["setupActions"].press("yellow")
-        screen["setupActions"].press(closing_key)
-        self.forget(screen)
-        clock.reset()
+        support.press(screen["setupActions"], closing_key)
+        self.forget()
 
     def test_screen_opened_edited_and_cancelled(self):
         soak.assert_no_leak(self, lambda: self.edit("cancel"), per_round=soak.scaled(100), warmup=soak.scaled(50))
@@ -87,8 +87,8 @@ class Readout(PluginSoak):
         def cycle():
             plugin.sessionstart(0)
             plugin.sessionstart(0, session=Session())
-            standby = Standby.Standby(Session())
-            standby.close()
+            Session().open(Standby.Standby).close()
+            clock.advance(0)
             plugin.sessionstart(1)
             plugin.main("system")
             plugin.Plugins(path="/x")

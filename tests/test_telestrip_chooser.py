@@ -1,6 +1,7 @@
 import unittest
 import xml.etree.ElementTree as ET
 
+import support
 from Screens.Screen import Screen
 from playback import telestrip
 from session import Session
@@ -96,19 +97,19 @@ class Selection(unittest.TestCase):
         actions = chooser["actions"]
         self.assertEqual((actions.contexts, actions.prio), (["OkCancelActions", "SubtitleChooserActions"], -1))
         self.assertEqual(list(actions.actions), ["ok", "cancel", "jumpToFirstSubtitle", "jumpToLastSubtitle"])
-        actions.press("jumpToLastSubtitle")
+        support.press(actions, "jumpToLastSubtitle")
         self.assertEqual(chooser["subList"].getSelectedIndex(), 119)
-        actions.press("jumpToFirstSubtitle")
+        support.press(actions, "jumpToFirstSubtitle")
         self.assertEqual(chooser["subList"].getSelectedIndex(), 0)
         for outside in [120, -1]:
             chooser["subList"].setCurrentIndex(outside)
-            actions.press("ok")
+            support.press(actions, "ok")
             self.assertEqual(closed, [])
         chooser["subList"].setCurrentIndex(7)
-        actions.press("ok")
+        support.press(actions, "ok")
         self.assertEqual(closed, [(7,)])
         chooser, closed = opened(rows(3), 1)
-        chooser["actions"].press("cancel")
+        support.press(chooser["actions"], "cancel")
         self.assertEqual(closed, [()])
 
     def test_skin(self):
@@ -195,7 +196,7 @@ class HelpScreen(unittest.TestCase):
                 actions = screen["actions"]
                 self.assertEqual((actions.contexts, list(actions.actions), actions.prio),
                                  (["OkCancelActions"], ["cancel", "ok"], -1))
-                actions.press(action)
+                support.press(actions, action)
                 self.assertEqual((closed, session.dialog_stack), ([()], []))
 
     def test_skin(self):

@@ -77,7 +77,7 @@ class Playing(unittest.TestCase):
                 dialog = p.dialog
                 self.assertEqual(type(dialog).__name__, "MinuteInput")
                 self.assertEqual(calls, [])
-                dialog.enter(minutes)
+                p.answer("enter", minutes)
                 self.assertEqual(calls, [] if jump is None else [(jump,)])
                 self.assertEqual(p.hide_starts(), [(10000, True)] * (1 if jump is None else 2))
                 self.assertIs(p.dialog, p.controller)

@@ -209,6 +209,7 @@ class Construction(unittest.TestCase):
         clock.advance(120000)
         self.assertEqual(p.text("clock"), "")
         p.controller.close()
+        clock.advance(0)
         self.assertIsNone(clock.next_due())
 
 
@@ -218,7 +219,7 @@ class Failures(unittest.TestCase):
 
         def answer_minutes(p):
             p.press("nextSubManual")
-            p.dialog.enter(2)
+            p.answer("enter", 2)
 
         # (what fails, its owner, its name, what runs into it)
         cases = [
@@ -279,11 +280,11 @@ class Translation(unittest.TestCase):
                 "{Duration}: 0:10:00" + NBSP])
             p.press("openSubtitleChooser")
             self.assertEqual(p.dialog.getTitle(), "{Choose subtitle and then press OK}")
-            p.dialog.close()
+            p.answer("close")
             p.session.screen["Event_Now"].event = None
             p.press("eventSync")
             self.assertEqual(p.dialog.text, "{cannot sync to event, event is not available}")
-            p.dialog.close()
+            p.answer("close")
             # the exit question is not translated
             p.press("exitPlugin")
             self.assertEqual(p.dialog.text, "Are you sure? You have active subtitles.")
@@ -330,13 +331,16 @@ class Hooks(unittest.TestCase):
         timers = [c.hideTimer, c.eventTimer, c.subtitlesTimer, c.clockTimer]
         closed = []
         c.callback = lambda *values: closed.append(values)
+        names = ["hideTimer", "hideTimer_conn", "eventTimer", "eventTimer_conn", "subtitlesTimer",
+                 "subtitlesTimer_conn", "clockTimer"]
+        kept = []
+        c.onClose.append(lambda: kept.extend(name for name in names if hasattr(c, name)))
         clock.advance(2500)
-        texts = {key: p.text(key) for key in OVERLAY + ["clock"]}
+        labels = {key: c[key] for key in OVERLAY + ["clock"]}
+        texts = {key: label.getText() for key, label in labels.items()}
         c.close()
-        self.assertEqual(closed, [()])
-        for name in ["hideTimer", "hideTimer_conn", "eventTimer", "eventTimer_conn", "subtitlesTimer",
-                     "subtitlesTimer_conn", "clockTimer"]:
-            self.assertFalse(hasattr(c, name), name)
+        clock.advance(0)
+        self.assertEqual((closed, kept), ([()], []))
         for timer in timers:
             self.assertFalse(timer.isActive())
             self.assertEqual(timer.timeout.get(), [])
@@ -344,11 +348,17 @@ class Hooks(unittest.TestCase):
         # restarted by someone else, the timers no longer reach the controller
         for timer in timers[:3]:
             timer.start(10)
-        c["clock"].setText("")
+        labels["clock"].setText("")
         clock.advance(120000)
-        self.assertEqual({key: p.text(key) for key in OVERLAY}, {k: v for k, v in texts.items() if k != "clock"})
-        self.assertEqual(p.text("clock"), "")
-        self.assertTrue(p.overlay())
+        self.assertEqual({key: label.getText() for key, label in labels.items()}, dict(texts, clock=""))
+        self.assertTrue(all(labels[key].visible for key in OVERLAY))
+
+
+def close_dialogs(p):
+    """Answers every dialog open over the controller (a minute dialog with 3)."""
+    for dialog in p.session.dialog_stack[1:]:
+        dialog.close(*([3] if dialog.__class__.__name__ == "MinuteInput" else []))
+    clock.advance(0)
 
 
 class NoLines(unittest.TestCase):
@@ -362,9 +372,9 @@ class NoLines(unittest.TestCase):
                 p.set_event("News", int(clock.time()) - 60, 600)
                 for name, _, _ in ACTIONS:
                     if name != "exitPlugin":
+                        close_dialogs(p)
                         p.press(name)
-                for dialog in p.session.dialog_stack[1:]:
-                    dialog.close(*([3] if dialog.__class__.__name__ == "MinuteInput" else []))
+                close_dialogs(p)
                 c.onSubtitleChoose(0)
                 clock.advance(30000)
                 self.assertIn("[ERROR] No subtitles available to open SubtitleChooser", p.printed)
@@ -372,7 +382,7 @@ class NoLines(unittest.TestCase):
                 self.assertEqual(p.text("subtitle"), "")
                 self.assertEqual(p.renderer.history, [])
                 p.press("exitPlugin")
-                p.dialog.yes()
+                p.answer("yes")
                 self.assertIsNone(clock.next_due())
 
 

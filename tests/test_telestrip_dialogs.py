@@ -1,12 +1,14 @@
 import unittest
 
-from controlling import Controlled, clock, line, telestrip
+import support
+from controlling import NBSP, Controlled, clock, line, telestrip
 from Screens.MinuteInput import MinuteInput
 from subspackage import e2_utils
 from subspackage.compat import MessageBox
 
 LINES = [line(0, 2000, "A"), line(3000, 5000, "B"), line(6000, 8000, "C")]
 IZLAZIM = "[SubsControllerDVB] Ne mogu dobiti nikakav FPS. Izlazim."
+NAN, INF = float("nan"), float("inf")
 
 
 class ChangeFps(unittest.TestCase):
@@ -48,15 +50,39 @@ class ChangeFps(unittest.TestCase):
         self.assertEqual([str(rate) for rate, in calls], ["29.970", "30.000"])
 
     def test_no_rate_at_all(self):
-        p = Controlled(LINES)
-        e2_utils.video_fps = None
-        calls = p.recording(p.engine, "setSubsFps")
-        clock.advance(10000)
-        p.printed.clear()
-        p.press("changeFps")
-        self.assertEqual((p.printed, calls), ([IZLAZIM], []))
-        self.assertIs(p.overlay(), False)
-        self.assertEqual(p.hide_starts(), [(10000, True)])
+        for video in [None, 0, -1, NAN, INF]:
+            with self.subTest(video=video):
+                p = Controlled(LINES)
+                e2_utils.video_fps = video
+                calls = p.recording(p.engine, "setSubsFps")
+                clock.advance(10000)
+                p.printed.clear()
+                p.press("changeFps")
+                self.assertEqual((p.printed, calls), ([IZLAZIM], []))
+                self.assertIs(p.overlay(), False)
+                self.assertEqual(p.hide_starts(), [(10000, True)])
+
+    def test_a_video_rate_that_is_no_finite_number_above_0_keeps_the_ratio(self):
+        # the labels show the rates as they are
+        for video, labels in [(None, ["Subtitles FPS: unknown\nVideo FPS: unknown"]),
+                              (0, [" Subtitles FPS: 29.970", "Video FPS: 0.000" + NBSP]),
+                              (-1, [" Subtitles FPS: 29.970", "Video FPS: -1.000" + NBSP]),
+                              (NAN, [" Subtitles FPS: 29.970", "Video FPS: nan" + NBSP]),
+                              (INF, [" Subtitles FPS: 29.970", "Video FPS: inf" + NBSP])]:
+            with self.subTest(video=video):
+                p = Controlled(LINES)
+                p.engine.nominalSubsFps = e2_utils.fps_float(25)
+                e2_utils.video_fps = video
+                clock.advance(500)
+                p.printed.clear()
+                p.press("changeFps")
+                self.assertEqual(p.printed, ["[SubsEngineDVB] setSubsFps - setting fps to 29.970",
+                                             "[SubsEngineDVB] setSubsFps - cannot get video fps!"])
+                self.assertEqual((p.engine.fpsRatio, str(p.engine.getNominalSubsFps())), (1, "29.970"))
+                self.assertEqual([p.text(key) for key in ["subtitlesFps", "videoFps"][:len(labels)]], labels)
+                clock.advance(9500)
+                self.assertEqual(p.history(), [(0, "show", "A"), (2000, "hide", "A"), (3000, "show", "B"),
+                                               (5000, "hide", "B"), (6000, "show", "C"), (8000, "hide", "C")])
 
     def test_overlay_refreshed_with_the_line_on_screen(self):
         p = Controlled(LINES)
@@ -92,7 +118,7 @@ class Chooser(unittest.TestCase):
         self.assertIsInstance(chooser, telestrip.SubtitleChooser)
         self.assertEqual(chooser.subList, p.engine.getSubtitlesList())
         self.assertEqual((chooser.currentIndex, chooser["subList"].getSelectedIndex()), (1, 1))
-        chooser["actions"].press("cancel")
+        support.press(chooser["actions"], "cancel")
         self.assertEqual(seen[1:], [None])
 
     def test_empty_list(self):
@@ -130,8 +156,8 @@ class Chooser(unittest.TestCase):
         clock.advance(10000)
         p.press("openSubtitleChooser")
         chooser = p.dialog
-        chooser["actions"].press("jumpToFirstSubtitle")
-        chooser["actions"].press("ok")
+        support.press(chooser["actions"], "jumpToFirstSubtitle")
+        support.press(chooser["actions"], "ok")
         self.assertIs(p.dialog, p.controller)
         self.assertTrue(p.engine.isPaused())
         self.assertEqual(p.engine.position, 0)
@@ -156,7 +182,7 @@ class Chooser(unittest.TestCase):
         clock.advance(2500)
         p.press("openSubtitleChooser")
         before = (p.engine.position, list(p.renderer.history), list(p.hide_starts()))
-        p.dialog["actions"].press("cancel")
+        support.press(p.dialog["actions"], "cancel")
         self.assertEqual((p.engine.position, p.renderer.history, p.hide_starts()), before)
 
 
@@ -166,7 +192,7 @@ class HelpAndExit(unittest.TestCase):
         p.press("showHelp")
         self.assertIsInstance(p.dialog, telestrip.LyrataDVBhelp)
         self.assertIsNone(p.dialog.callback)
-        p.dialog["actions"].press("ok")
+        support.press(p.dialog["actions"], "ok")
         self.assertIs(p.dialog, p.controller)
 
     def test_exit_asks_and_closes_only_on_true(self):
@@ -182,6 +208,7 @@ class HelpAndExit(unittest.TestCase):
                                  ("Are you sure? You have active subtitles.", MessageBox.TYPE_YESNO, 10, True, True))
                 self.assertEqual(box.callback, p.controller.handle_msg_response)
                 box.close(answer)
+                clock.advance(0)
                 if answer is True:
                     self.assertEqual(closed, [()])
                     self.assertFalse(hasattr(p.controller, "hideTimer"))
@@ -195,8 +222,8 @@ class HelpAndExit(unittest.TestCase):
     def test_exit_key_then_yes(self):
         p = Controlled(LINES)
         p.press("exitPlugin")
-        p.dialog.yes()
-        self.assertEqual((p.controller.closed_with, p.session.dialog_stack), ((), []))
+        p.answer("yes")
+        self.assertEqual((p.session.closed_with(p.controller), p.session.dialog_stack), ((), []))
 
 
 class DialogArguments(unittest.TestCase):
@@ -214,7 +241,7 @@ class DialogArguments(unittest.TestCase):
         for action, answer in [("exitPlugin", (False,)), ("eventSync", ()), ("showHelp", ()),
                                ("openSubtitleChooser", ()), ("nextSubManual", (0,)), ("prevSubManual", (0,))]:
             p.press(action)
-            p.dialog.close(*answer)
+            p.answer("close", *answer)
         minutes = calls[4:]
         self.assertEqual(calls[:4], [
             ("openWithCallback", (c.handle_msg_response, MessageBox, "Are you sure? You have active subtitles.",

@@ -42,6 +42,7 @@ class EndToEnd(unittest.TestCase):
         chooser = self.session.current_dialog
         self.assertEqual(chooser.titleList, ["Dnevnik", "Film"])
         chooser.choose(SAMPLE)
+        clock.advance(0)
         controller = self.session.current_dialog
         self.assertIsInstance(controller, telestrip.SubsControllerDVB)
         renderer = entry.subsScreen
@@ -61,8 +62,9 @@ class EndToEnd(unittest.TestCase):
         self.assertIn("[SubsEngineDVB] seekTo, position after seek: 1", self.printed)
         self.assertIn("[SubsEngineDVB] sub shown later by 500 ms", self.printed)
         self.assertEqual(self.session.deleted, [])
-        controller["actions"].press("exitPlugin")
+        support.press(controller["actions"], "exitPlugin")
         self.session.current_dialog.yes()
+        clock.advance(0)
         self.assertEqual(self.session.deleted, [renderer])
         self.assertIsNone(clock.next_due())
 

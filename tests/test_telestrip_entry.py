@@ -104,6 +104,7 @@ class EntryCase(unittest.TestCase):
 
     def play(self, path):
         self.start().choose(path)
+        vclock.clock.advance(0)
         return self.session.opened[-1]
 
     def assertEndedWith(self, warning):
@@ -152,6 +153,7 @@ class Chooser(EntryCase):
 
     def test_nothing_chosen(self):
         self.start().cancel()
+        vclock.clock.advance(0)
         self.entry.subsChooserCB(subfile=None, embeddedSubtitle="x", forceReload=True)
         self.assertEqual(self.printed, [NO_SUBTITLES, NO_SUBTITLES])
         self.assertEqual(self.session.opened, [self.chooser])
@@ -232,12 +234,14 @@ class Playing(EntryCase):
         self.assertEqual((engine.position, engine.isPaused(), engine.fpsRatio), (0, True, 0.9591))
         self.assertEqual(self.printed[:2], [FPS_SET + "25.000", "[SubsEngineDVB] setSubsFps - setting fps to 25.000"])
         controller.close()
+        vclock.clock.advance(0)
         self.assertEqual(self.session.deleted, [renderer])
 
     def test_encodings_follow_the_chosen_group(self):
         rebind(self, "SubsLoader", RecordingLoader)
         self.start().subsSettings.encodingsGroup.value = "Cyrillic"
         self.chooser.choose(self.write("film.srt", SRT.encode("windows-1251", "replace")))
+        vclock.clock.advance(0)
         self.assertEqual(RecordingLoader.made[-1].given[1], ["utf-8", "windows-1251", "iso-8859-5"])
 
     def test_video_frame_rate(self):
@@ -252,10 +256,16 @@ class Playing(EntryCase):
                 self.assertIs(RecordingLoader.made[-1].fps, load_fps)
                 self.assertEqual(self.printed[0], printed)
                 self.assertIs(controller.engine.nominalSubsFps, nominal)
-        # a rate of 0 counts as known; the engine cannot divide by it
-        self.answer([0])
-        self.assertRaises(ZeroDivisionError, self.play, self.write("film.srt", SRT.encode("utf-8")))
-        self.assertEqual(self.printed[:2], [FPS_SET + "0", "[SubsEngineDVB] setSubsFps - setting fps to 0"])
+        # a rate that is no finite number above 0 is handed on; the engine takes it as no rate
+        for rate in [0, -1, float("nan"), float("inf")]:
+            with self.subTest(rate=rate):
+                self.answer([rate])
+                controller = self.play(self.write("film.srt", SRT.encode("utf-8")))
+                setting = "[SubsEngineDVB] setSubsFps - setting fps to " + str(rate)
+                self.assertEqual(self.printed, [FPS_SET + str(rate), setting,
+                                                "[SubsEngineDVB] setSubsFps - cannot get video fps!"])
+                self.assertEqual((controller.engine.nominalSubsFps, controller.engine.fpsRatio), (rate, 1))
+                self.assertIsNone(controller.engine.getSubsFps())
 
     def answer(self, answers):
         """getFps gives `answers` in turn, the last one from then on."""

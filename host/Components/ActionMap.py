@@ -1,22 +1,37 @@
 """Stand-in action maps: the test presses an action by name."""
 
+# The contexts the installed key maps bind keys in.
+keymap = {"OkCancelActions", "SetupActions", "ColorActions", "TelestripActions", "SubtitleChooserActions",
+          "SolitaireTarn"}
+
 
 class ActionMap:
+    """Fires while its screen executes, in the contexts of the list it was given."""
+
     def __init__(self, contexts, actions=None, prio=0):
-        self.contexts = contexts if isinstance(contexts, list) else [contexts]
+        self.contexts = list(contexts)
         self.actions = dict(actions or {})
         self.prio = prio
         self.enabled = True
+        self.executing = False
+
+    def execBegin(self):
+        self.executing = True
+
+    def execEnd(self):
+        self.executing = False
 
     def action(self, context, name):
-        if not self.enabled or context not in self.contexts or name not in self.actions:
+        """The handler's result (True for None); False when the action is not bound."""
+        if not (self.executing and self.enabled) or context not in self.contexts or name not in self.actions:
             return False
-        self.actions[name]()
-        return True
+        result = self.actions[name]()
+        return True if result is None else result
 
     def press(self, name):
-        """Runs the action bound to `name` (in any of the map's contexts)."""
-        return self.action(self.contexts[0], name)
+        """Presses the key bound to `name` in the first of the map's contexts that the key maps know."""
+        context = next((c for c in self.contexts if c in keymap), None)
+        return self.action(context, name)
 
     def setEnabled(self, enabled):
         self.enabled = enabled

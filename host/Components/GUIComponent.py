@@ -32,9 +32,18 @@ class WidgetInstance:
 
 
 class GUIComponent:
+    """A widget; its `instance` exists from the moment its screen's skin is
+    applied until the screen is destroyed."""
+
     def __init__(self):
-        self.instance = WidgetInstance()
+        self.instance = None
         self.visible = True
+
+    def createInstance(self):
+        self.instance = WidgetInstance()
+
+    def destroy(self):
+        self.instance = None
 
     def show(self):
         self.visible = True

@@ -1,5 +1,13 @@
 """Stand-in for the host's screen base class."""
 
+from Components.ActionMap import ActionMap
+from Components.GUIComponent import GUIComponent
+
+
+def _run(hooks):
+    for fn in list(hooks):
+        fn()
+
 
 class Screen(dict):
     def __init__(self, session, parent=None):
@@ -10,7 +18,7 @@ class Screen(dict):
         self.title = ""
         self.shown = False
         self.callback = None
-        self.closed_with = None
+        self.executed = False
         self.onLayoutFinish = []
         self.onFirstExecBegin = []
         self.onExecBegin = []
@@ -18,11 +26,33 @@ class Screen(dict):
         self.onHide = []
         self.onClose = []
 
+    def _items(self, cls):
+        return [item for item in self.values() if isinstance(item, cls)]
+
     def setTitle(self, title):
         self.title = title
 
     def getTitle(self):
         return self.title
+
+    def applySkin(self):
+        """Gives the widgets their instances, then runs the layout hooks."""
+        for widget in self._items(GUIComponent):
+            widget.createInstance()
+        _run(self.onLayoutFinish)
+
+    def execBegin(self):
+        """The screen becomes the one executing: its action maps fire."""
+        for actions in self._items(ActionMap):
+            actions.execBegin()
+        if not self.executed:
+            self.executed = True
+            _run(self.onFirstExecBegin)
+        _run(self.onExecBegin)
+
+    def execEnd(self):
+        for actions in self._items(ActionMap):
+            actions.execEnd()
 
     def show(self):
         self.shown = True
@@ -35,7 +65,14 @@ class Screen(dict):
             fn()
 
     def close(self, *retval):
-        self.closed_with = retval
-        for fn in self.onClose:
-            fn()
-        self.session._closed(self, retval)
+        """The close hooks and the opener's callback run once the current call has returned."""
+        self.session.close(self, *retval)
+
+    def destroy(self):
+        """Hides the screen, runs its close hooks, then drops its widgets and attributes."""
+        self.hide()
+        _run(self.onClose)
+        for widget in self._items(GUIComponent):
+            widget.destroy()
+        self.clear()
+        self.__dict__.clear()

@@ -1,6 +1,7 @@
 """Helpers of the package over the host: frame rates, the desktop, the settings screen base."""
 
 from enigma import getDesktop
+from Components.ConfigList import ConfigList
 from Components.config import configfile
 from Screens.Screen import Screen
 
@@ -32,27 +33,13 @@ def isFullHD():
     return getDesktopSize()[0] >= 1920
 
 
-class ConfigList:
-    """The settings list widget: the rows it shows, each (label, element)."""
-
-    def __init__(self):
-        self.list = []
-        self.index = 0
-
-    def setList(self, rows):
-        self.list = rows
-
-    def getCurrent(self):
-        return self.list[self.index] if 0 <= self.index < len(self.list) else None
-
-
 class BaseMenuScreen(Screen):
     """A settings screen: the subclass's buildMenu() fills "config" once the layout is finished."""
 
     def __init__(self, session, title):
         Screen.__init__(self, session)
         self.setTitle(title)
-        self["config"] = ConfigList()
+        self["config"] = ConfigList([])
         self.onLayoutFinish.append(self.buildMenu)
 
     def keySave(self):

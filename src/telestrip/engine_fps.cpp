@@ -1,4 +1,5 @@
 // SubsEngineDVB: the frame-rate ratio, the row list and the status dump.
+#include <limits>
 #include <string>
 
 #include "engine.h"
@@ -11,6 +12,16 @@ namespace {
 Obj list_to_float(const Obj& val) {
     if (val.isinstance(py::global("list"_s)) && py::len(val) == 2) return val[0] + val[1] / 10000.0_n;
     return py::float_(val);
+}
+
+// The video's frame rate; None when it is none a ratio can be taken from:
+// no answer, 0, a negative number, NaN or infinity.
+Obj videoFps(const Obj& self) {
+    Obj video = py::global("getFps"_s)(self.attr("session"_s));
+    if (video.is_none() || !(video > 0_n && video < Obj(std::numeric_limits<double>::infinity()))) {
+        return py::None();
+    }
+    return video;
 }
 
 bool near(const Obj& rate, double standard) { return py::abs(rate - standard) < 0.0001_n; }
@@ -91,7 +102,7 @@ void print_current_fps_status(Obj self) {
 void setSubsFps(Obj self, Obj subsFps) {
     self.set("nominalSubsFps"_s, subsFps);
     py::print(Obj("[SubsEngineDVB] setSubsFps - setting fps to "_s) + py::str(subsFps));
-    Obj video = py::global("getFps"_s)(self.attr("session"_s));
+    Obj video = videoFps(self);
     if (video.is_none()) {
         py::print("[SubsEngineDVB] setSubsFps - cannot get video fps!"_s);
         return;
@@ -104,7 +115,7 @@ void setSubsFps(Obj self, Obj subsFps) {
 }
 
 Obj getSubsFps(Obj self) {
-    Obj video = py::global("getFps"_s)(self.attr("session"_s));
+    Obj video = videoFps(self);
     if (video.is_none()) return py::None();
     return py::global("fps_float"_s)(self.attr("fpsRatio"_s) * video);
 }
