@@ -73,14 +73,16 @@ Obj Obj::operator[](const Obj& key) const {
     throw Error{};
 }
 
-Obj Obj::operator[](Py_ssize_t index) const {
-    if (PyObject* item = typed::list_item(p_, index)) return borrow(item);
+Obj Obj::item(long long index) const {
+    auto i = static_cast<Py_ssize_t>(index);
+    if (i != index) return (*this)[Obj(index)];
+    if (PyObject* value = typed::list_item(p_, i)) return borrow(value);
     if (PyTuple_CheckExact(p_)) {
         Py_ssize_t size = PyTuple_GET_SIZE(p_);
-        Py_ssize_t i = index < 0 ? index + size : index;
+        if (i < 0) i += size;
         if (i >= 0 && i < size) return borrow(PyTuple_GET_ITEM(p_, i));
     }
-    return (*this)[Obj(static_cast<long long>(index))];
+    return (*this)[Obj(index)];
 }
 
 void Obj::setitem(const Obj& key, const Obj& value) const {

@@ -101,7 +101,14 @@ public:
 
     // self[key]; an int index reads an exact list or tuple directly.
     Obj operator[](const Obj& key) const;
-    Obj operator[](Py_ssize_t index) const;
+    template <class I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>, int> = 0>
+    Obj operator[](I index) const {
+        if constexpr (std::is_signed_v<I> && sizeof(I) <= sizeof(long long)) {
+            return item(static_cast<long long>(index));
+        } else {
+            return (*this)[Obj(index)];
+        }
+    }
     void setitem(const Obj& key, const Obj& value) const;
     void delitem(const Obj& key) const;
 
@@ -122,6 +129,8 @@ public:
     double as_double() const;
 
 private:
+    Obj item(long long index) const;
+
     PyObject* p_ = nullptr;
 };
 
