@@ -17,13 +17,28 @@ need_packages() {
     fi
 }
 
-# The real interpreter behind pyenv's python3.13 shim (the shim only runs
-# inside the project, where .python-version names 3.13).
+# The project's interpreter: $PYTHON, else pyenv's newest 3.13 (whatever
+# PYENV_VERSION names), else a python3.13 on the PATH.
 find_python() {
     if [ -z "${PYTHON:-}" ]; then
-        PYTHON=$(cd "$ROOT" && python3.13 -c 'import sys; print(sys.executable)')
+        PYTHON=$(python313) || {
+            echo "$(basename "$0"): Python 3.13 not found: install it with 'pyenv install 3.13' or set PYTHON to its path" >&2
+            exit 1
+        }
     fi
     export PYTHON
+}
+
+python313() {
+    local version=
+    if command -v pyenv >/dev/null; then
+        version=$(pyenv versions --bare 2>/dev/null | grep -E '^3\.13(\.[0-9]+)?$' | sort -V | tail -n 1 || true)
+    fi
+    if [ -n "$version" ]; then
+        PYENV_VERSION=$version pyenv exec python3.13 -c 'import sys; print(sys.executable)' 2>/dev/null
+    else
+        python3.13 -c 'import sys; print(sys.executable)' 2>/dev/null
+    fi
 }
 
 build_modules() {

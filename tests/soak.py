@@ -14,6 +14,19 @@ EMULATED = platform.machine().startswith("arm")
 SANITIZED = sys.getallocatedblocks() == 0
 
 
+# the exit code of a suite whose every test was skipped, which CTest reports as skipped
+SKIPPED = 77
+
+
+def main():
+    """Runs the suite's tests, as unittest.main does; a run in which every
+    test was skipped (the sanitizer run counts no blocks) exits with SKIPPED."""
+    result = unittest.main(exit=False).result
+    if not result.wasSuccessful():
+        sys.exit(1)
+    sys.exit(SKIPPED if len(result.skipped) == result.testsRun else 0)
+
+
 def scaled(count):
     """A count of cycles or cases for this run: a quarter of it under
     emulation, half with the sanitizers, but at least 10 (which still shows a

@@ -27,4 +27,4 @@ class Screens(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    unittest.main()
+    soak.main()

@@ -76,4 +76,4 @@ class Controller(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    unittest.main()
+    soak.main()

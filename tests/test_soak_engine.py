@@ -62,4 +62,4 @@ class Engine(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    unittest.main()
+    soak.main()

@@ -98,4 +98,4 @@ class Readout(PluginSoak):
 
 
 if __name__ == "__main__":
-    unittest.main()
+    soak.main()
