@@ -131,6 +131,14 @@ bool contains(const Obj& container, const Obj& item) {
     return check(PySequence_Contains(container.get(), item.get())) == 1;
 }
 
+void append(const Obj& list, const Obj& item) {
+    if (PyList_CheckExact(list.get())) {
+        check(PyList_Append(list.get(), item.get()));
+    } else {
+        list.call("append"_s, item);
+    }
+}
+
 Obj get(const Obj& mapping, const Obj& key, const Obj& fallback) {
     if (!PyDict_CheckExact(mapping.get())) return mapping.call("get"_s, key, fallback);
     PyObject* value = typed::dict_item(mapping.get(), key.get());

@@ -140,6 +140,8 @@ Obj name(const char* text);
 Py_ssize_t len(const Obj& o);
 // item in container
 bool contains(const Obj& container, const Obj& item);
+// list.append(item)
+void append(const Obj& list, const Obj& item);
 // mapping.get(key, fallback)
 Obj get(const Obj& mapping, const Obj& key, const Obj& fallback);
 Obj str(const Obj& o);

@@ -43,7 +43,11 @@ Obj rowText(const Obj& line) {
     return Obj("\n"_s).call("join"_s, texts);
 }
 
-Obj seconds(const Obj& self, const Obj& ticks) { return ticks / 90000.0_n * self.attr("fpsRatio"_s); }
+// ticks / 90000.0 * ratio
+Obj seconds(const Obj& ticks, const Obj& ratio) {
+    using py::typed::Number;
+    return (Number(ticks) / Number(90000.0) * Number(ratio)).object();
+}
 
 // Seconds as "HH:MM:SS.mmm", the hours modulo 24.
 Obj format_hms_ms(const Obj& timestamp) {
@@ -69,18 +73,24 @@ void printFirstRows(const Obj& rows) {
     for (Obj row : py::iterate(rows[py::slice(py::None(), 5)])) py::print(rowLine(row));
 }
 
+// A line's row, its times scaled by fpsRatio as it stands for this row.
+Obj row(const Obj& self, long index, const Obj& line) {
+    Obj text = rowText(line);
+    Obj start = line["start"_s];
+    Obj ratio = self.attr("fpsRatio"_s);
+    return py::dict({{"index"_s, index},
+                     {"text"_s, text},
+                     {"start"_s, seconds(start, ratio)},
+                     {"end"_s, seconds(line["end"_s], ratio)}});
+}
+
 }  // namespace
 
 Obj getSubtitlesList(Obj self) {
     Obj rows = py::list();
     if (noLines(self)) return rows;
     long index = 0;
-    for (Obj line : py::iterate(self.attr("subsList"_s))) {
-        rows.call("append"_s, py::dict({{"index"_s, index++},
-                                      {"text"_s, rowText(line)},
-                                      {"start"_s, seconds(self, line["start"_s])},
-                                      {"end"_s, seconds(self, line["end"_s])}}));
-    }
+    for (Obj line : py::iterate(self.attr("subsList"_s))) py::append(rows, row(self, index++, line));
     return rows;
 }
 
