@@ -68,7 +68,7 @@ PyObject* lookup_global(Name name) {
 
 }  // namespace
 
-void bind_module(const Obj& module) {
+[[gnu::cold]] void bind_module(const Obj& module) {
     Namespaces& spaces = namespaces();
     Obj builtins = Obj::steal(PyImport_ImportModule("builtins"));
     spaces.module = module;
@@ -130,14 +130,14 @@ void restore_error(Obj exception) {
     PyErr_SetRaisedException(exception.release());
 }
 
-Obj import_module(const char* dotted) {
+[[gnu::cold]] Obj import_module(const char* dotted) {
     Obj top = Obj::steal(PyImport_ImportModuleLevelObject(Obj(dotted).get(), globals(), nullptr, nullptr, 0));
     std::string name(dotted);
     set_global(py::name(name.substr(0, name.find('.')).c_str()), top);
     return top;
 }
 
-void import_from(const char* dotted, std::initializer_list<const char*> names) {
+[[gnu::cold]] void import_from(const char* dotted, std::initializer_list<const char*> names) {
     int level = 0;
     while (dotted[level] == '.') ++level;
     Obj fromlist = Obj::steal(PyTuple_New(static_cast<Py_ssize_t>(names.size())));

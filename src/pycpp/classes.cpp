@@ -4,31 +4,31 @@
 
 namespace py {
 
-Class::Class(std::string name, std::initializer_list<Obj> bases) : name_(std::move(name)), bases_(tuple(bases)) {}
+[[gnu::cold]] Class::Class(std::string name, std::initializer_list<Obj> bases) : name_(std::move(name)), bases_(tuple(bases)) {}
 
-Class& Class::attr(const std::string& name, Obj value) {
+[[gnu::cold]] Class& Class::attr(const std::string& name, Obj value) {
     namespace_.emplace_back(name, std::move(value));
     return *this;
 }
 
 std::string Class::qualname(const std::string& name) const { return name_ + "." + name; }
 
-Obj Class::entry(const std::string& name) const {
+[[gnu::cold]] Obj Class::entry(const std::string& name) const {
     for (const auto& [key, value] : namespace_) {
         if (key == name) return value;
     }
     raise(PyExc_NameError, "name '" + name + "' is not defined in class " + name_);
 }
 
-Class& Class::property(const std::string& name, const std::string& getter, const std::string& setter) {
+[[gnu::cold]] Class& Class::property(const std::string& name, const std::string& getter, const std::string& setter) {
     return attr(name, make_property(entry(getter), setter.empty() ? None() : entry(setter)));
 }
 
-Obj Class::make_property(const Obj& getter, const Obj& setter) {
+[[gnu::cold]] Obj Class::make_property(const Obj& getter, const Obj& setter) {
     return Obj::borrow(reinterpret_cast<PyObject*>(&PyProperty_Type))(getter, setter);
 }
 
-Obj Class::build() {
+[[gnu::cold]] Obj Class::build() {
     Obj fill = function("exec_body", {"ns"}, [this](Obj ns) {
         ns.setitem("__module__"_s, module().attr("__name__"_s));
         ns.setitem("__qualname__"_s, name_);

@@ -32,7 +32,7 @@ struct Signature {
     bool plain = false;      // every parameter takes a positional argument
 };
 
-Signature::Signature(Params declared) : params(std::move(declared)), count(params.size()) {
+[[gnu::cold]] Signature::Signature(Params declared) : params(std::move(declared)), count(params.size()) {
     positional = count;
     for (size_t i = 0; i < count; ++i) {
         names.push_back(Obj::steal(PyUnicode_InternFromString(params[i].name.c_str())));
@@ -86,12 +86,12 @@ private:
     };
 };
 
-[[noreturn]] void type_error(const FunctionData& f, const std::string& message) {
+[[noreturn, gnu::cold]] void type_error(const FunctionData& f, const std::string& message) {
     PyErr_Format(PyExc_TypeError, "%U() %s", f.qualname.get(), message.c_str());
     throw Error{};
 }
 
-std::string quoted_list(const std::vector<std::string>& names) {
+[[gnu::cold]] std::string quoted_list(const std::vector<std::string>& names) {
     std::string out;
     for (size_t i = 0; i < names.size(); ++i) {
         if (i > 0) out += names.size() > 2 ? ", " : " ";
@@ -101,7 +101,7 @@ std::string quoted_list(const std::vector<std::string>& names) {
     return out;
 }
 
-std::string plural(size_t n, const char* word) {
+[[gnu::cold]] std::string plural(size_t n, const char* word) {
     return std::to_string(n) + " " + word + (n == 1 ? "" : "s");
 }
 
@@ -117,12 +117,12 @@ size_t find_param(const Signature& s, PyObject* key) {
     return none;
 }
 
-[[noreturn]] void unexpected_keyword(const FunctionData& f, PyObject* key) {
+[[noreturn, gnu::cold]] void unexpected_keyword(const FunctionData& f, PyObject* key) {
     PyErr_Format(PyExc_TypeError, "%U() got an unexpected keyword argument '%U'", f.qualname.get(), key);
     throw Error{};
 }
 
-[[noreturn]] void too_many_positional(const FunctionData& f, size_t given) {
+[[noreturn, gnu::cold]] void too_many_positional(const FunctionData& f, size_t given) {
     const Signature& s = f.signature;
     std::string takes = s.required == s.positional ? plural(s.positional, "positional argument")
                                                    : "from " + std::to_string(s.required) + " to " +
@@ -165,14 +165,11 @@ void bind_keywords(const FunctionData& f, PyObject* const* kwvalues, PyObject* k
     }
 }
 
-void fill_defaults(const FunctionData& f, Values& values) {
+[[noreturn, gnu::cold]] void missing(const FunctionData& f, Values& values) {
     const Signature& s = f.signature;
     std::vector<std::string> missing_positional, missing_keyword;
     for (size_t i = 0; i < s.count; ++i) {
-        if (values[i].valid() || s.params[i].kind != Param::Plain) continue;
-        if (s.params[i].default_value.valid()) {
-            values[i] = s.params[i].default_value;
-        } else {
+        if (!values[i].valid() && s.params[i].kind == Param::Plain) {
             (i < s.positional ? missing_positional : missing_keyword).push_back(s.params[i].name);
         }
     }
@@ -180,10 +177,22 @@ void fill_defaults(const FunctionData& f, Values& values) {
         type_error(f, "missing " + plural(missing_positional.size(), "required positional argument") + ": " +
                           quoted_list(missing_positional));
     }
-    if (!missing_keyword.empty()) {
-        type_error(f, "missing " + plural(missing_keyword.size(), "required keyword-only argument") + ": " +
-                          quoted_list(missing_keyword));
+    type_error(f, "missing " + plural(missing_keyword.size(), "required keyword-only argument") + ": " +
+                      quoted_list(missing_keyword));
+}
+
+void fill_defaults(const FunctionData& f, Values& values) {
+    const Signature& s = f.signature;
+    bool complete = true;
+    for (size_t i = 0; i < s.count; ++i) {
+        if (values[i].valid() || s.params[i].kind != Param::Plain) continue;
+        if (s.params[i].default_value.valid()) {
+            values[i] = s.params[i].default_value;
+        } else {
+            complete = false;
+        }
     }
+    if (!complete) missing(f, values);
 }
 
 PyObject* call(PyObject* self, PyObject* const* args, size_t nargsf, PyObject* kwnames) {
@@ -203,7 +212,7 @@ PyObject* call(PyObject* self, PyObject* const* args, size_t nargsf, PyObject* k
 }
 
 // The entry of a function whose body the garbage collector has released.
-PyObject* call_cleared(PyObject* self, PyObject* const*, size_t, PyObject*) {
+[[gnu::cold]] PyObject* call_cleared(PyObject* self, PyObject* const*, size_t, PyObject*) {
     PyErr_Format(PyExc_SystemError, "%U() was released by the garbage collector", data_of(self).qualname.get());
     return nullptr;
 }
@@ -214,7 +223,7 @@ PyObject* descr_get(PyObject* self, PyObject* instance, PyObject*) {
     return PyMethod_New(self, instance);
 }
 
-PyObject* repr(PyObject* self) { return PyUnicode_FromFormat("<function %U at %p>", data_of(self).qualname.get(), self); }
+[[gnu::cold]] PyObject* repr(PyObject* self) { return PyUnicode_FromFormat("<function %U at %p>", data_of(self).qualname.get(), self); }
 
 template <Obj FunctionData::*field>
 PyObject* get(PyObject* self, void*) {
@@ -247,7 +256,7 @@ void dealloc(PyObject* self) {
 // A static type, as the interpreter's own function type is: its
 // __module__ is then "pycpp", where a heap type's would be the descriptor of
 // its instances' __module__.
-PyTypeObject* function_type() {
+[[gnu::cold]] PyTypeObject* function_type() {
     static PyGetSetDef getset[] = {
         {"__name__", get<&FunctionData::name>, nullptr, nullptr, nullptr},
         {"__qualname__", get<&FunctionData::qualname>, nullptr, nullptr, nullptr},
@@ -277,7 +286,7 @@ PyTypeObject* function_type() {
 
 }  // namespace
 
-Param::Param(const char* spec) : name(spec) {
+[[gnu::cold]] Param::Param(const char* spec) : name(spec) {
     if (std::strncmp(spec, "**", 2) == 0) {
         kind = StarStar;
         name = spec + 2;
@@ -287,9 +296,9 @@ Param::Param(const char* spec) : name(spec) {
     }
 }
 
-Param::Param(const char* param_name, Obj value) : name(param_name), default_value(std::move(value)) {}
+[[gnu::cold]] Param::Param(const char* param_name, Obj value) : name(param_name), default_value(std::move(value)) {}
 
-Obj make_function(const std::string& name, const std::string& qualname, Params params,
+[[gnu::cold]] Obj make_function(const std::string& name, const std::string& qualname, Params params,
                   std::unique_ptr<detail::Callable> body) {
     auto data = std::make_unique<FunctionData>(
         FunctionData{Obj(name), Obj(qualname), module().attr("__name__"_s), Signature(std::move(params)), std::move(body)});
@@ -303,7 +312,7 @@ Obj make_function(const std::string& name, const std::string& qualname, Params p
 
 namespace detail {
 
-std::vector<const Obj*> Recording::within(const void* begin, size_t size) const {
+[[gnu::cold]] std::vector<const Obj*> Recording::within(const void* begin, size_t size) const {
     auto start = reinterpret_cast<std::uintptr_t>(begin);
     std::vector<const Obj*> inside;
     for (const Obj* o : seen_) {
@@ -313,7 +322,7 @@ std::vector<const Obj*> Recording::within(const void* begin, size_t size) const 
     return inside;
 }
 
-void check_arity(const std::string& name, const Params& params, size_t arity) {
+[[gnu::cold]] void check_arity(const std::string& name, const Params& params, size_t arity) {
     if (params.size() != arity) {
         raise(PyExc_SystemError, name + ": " + std::to_string(params.size()) + " parameters declared for a body taking " +
                                      std::to_string(arity));

@@ -47,10 +47,14 @@ private:
 template <detail::Literal L>
 struct Str {
     static PyObject* get() {
-        static PyObject* const s = detail::intern(L.text, sizeof(L.text) - 1);
-        return s;
+        if (!object) [[unlikely]]
+            object = detail::intern(L.text, sizeof(L.text) - 1);
+        return object;
     }
     operator Name() const { return Name(get()); }
+
+private:
+    static inline PyObject* object = nullptr;  // made under the interpreter's lock
 };
 
 // The number of one literal: 90.0_n, 1000_n.
@@ -58,9 +62,13 @@ template <char... C>
 struct Num {
     static PyObject* get() {
         static constexpr char text[] = {C..., '\0'};
-        static PyObject* const n = detail::number(text);
-        return n;
+        if (!object) [[unlikely]]
+            object = detail::number(text);
+        return object;
     }
+
+private:
+    static inline PyObject* object = nullptr;  // made under the interpreter's lock
 };
 
 // A str constant kept in a table (a literal's "text"_s cannot be): made at

@@ -57,6 +57,12 @@ Obj::Obj(const char* text) : p_(check(PyUnicode_FromString(text))) {}
 Obj::Obj(const std::string& text)
     : p_(check(PyUnicode_FromStringAndSize(text.data(), static_cast<Py_ssize_t>(text.size())))) {}
 
+Obj Obj::attr(Name name) const { return steal(PyObject_GetAttr(p_, name.get())); }
+
+void Obj::set(Name name, const Obj& value) const { check(PyObject_SetAttr(p_, name.get(), value.get())); }
+
+void Obj::del(Name name) const { check(PyObject_DelAttr(p_, name.get())); }
+
 bool Obj::hasattr(Name name) const {
     PyObject* value = nullptr;
     bool found = check(PyObject_GetOptionalAttr(p_, name.get(), &value)) == 1;

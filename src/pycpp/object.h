@@ -94,10 +94,10 @@ public:
     PyObject* release() noexcept { return std::exchange(p_, nullptr); }
     bool valid() const noexcept { return p_ != nullptr; }
 
-    Obj attr(Name name) const { return steal(PyObject_GetAttr(p_, name.get())); }
+    Obj attr(Name name) const;
     bool hasattr(Name name) const;
-    void set(Name name, const Obj& value) const { check(PyObject_SetAttr(p_, name.get(), value.get())); }
-    void del(Name name) const { check(PyObject_DelAttr(p_, name.get())); }
+    void set(Name name, const Obj& value) const;
+    void del(Name name) const;
 
     // self[key]; an int index reads an exact list or tuple directly.
     Obj operator[](const Obj& key) const;
