@@ -1,4 +1,11 @@
 // Owning references to Python objects and the operations the modules use on them.
+//
+// Ownership: an Obj owns one reference (copy = new reference, move = steal);
+// every operation returns a new Obj or throws Error with the Python error
+// set. Names (names.h) are borrowed: a literal's str lives as long as the
+// process, an Obj used as a Name must outlive the call it is passed to.
+// Reads of exact lists, tuples and dicts and arithmetic on exact numbers take
+// typed fast paths with the interpreter's own results and errors (typed.h).
 #pragma once
 
 #define PY_SSIZE_T_CLEAN
