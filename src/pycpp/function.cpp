@@ -64,12 +64,17 @@ FunctionData& data_of(PyObject* self) { return *reinterpret_cast<Function*>(self
 // for short parameter lists.
 class Values {
 public:
-    explicit Values(size_t count) : count_(count), data_(count > kInline ? std::allocator<Obj>().allocate(count) : inline_) {
-        std::uninitialized_value_construct_n(data_, count_);
+    explicit Values(size_t count) : count_(count) {
+        if (count > kInline) {
+            heap_.resize(count);
+            data_ = heap_.data();
+        } else {
+            std::uninitialized_value_construct_n(inline_, count);
+            data_ = inline_;
+        }
     }
     ~Values() {
-        std::destroy_n(data_, count_);
-        if (data_ != inline_) std::allocator<Obj>().deallocate(data_, count_);
+        if (data_ == inline_) std::destroy_n(inline_, count_);
     }
     Values(const Values&) = delete;
     Values& operator=(const Values&) = delete;
@@ -81,7 +86,8 @@ private:
     static constexpr size_t kInline = 8;
     size_t count_;
     Obj* data_;
-    union {  // constructed only as far as count_
+    std::vector<Obj> heap_;
+    union {  // constructed only as far as count_, when it is at most kInline
         Obj inline_[kInline];
     };
 };
