@@ -17,7 +17,8 @@ void growRun(const Obj& self) {
     if (!column.truthy()) return;
     Obj card = top(column);
     Obj lowest = held[0];
-    if (!card["visible"_s].truthy() || card["color"_s] == lowest["color"_s] || card["rank"_s] != lowest["rank"_s] + 1) return;
+    if (!card["visible"_s].truthy() || card["color"_s] == lowest["color"_s] || card["rank"_s] != lowest["rank"_s] + 1)
+        return;
     held.call("insert"_s, 0, column.call("pop"_s));
     self.call("refresh_ui"_s);
 }

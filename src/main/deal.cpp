@@ -4,7 +4,6 @@
 namespace solitaire {
 namespace {
 
-
 Obj emptyLists(int count) {
     Obj lists = py::list();
     for (int i = 0; i < count; ++i) lists.call("append"_s, py::list());

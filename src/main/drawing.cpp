@@ -23,9 +23,7 @@ Obj stepBelow(const Obj& self, const Obj& card) {
     return self.attr(card["visible"_s].truthy() ? py::Name("OFFSET_Y"_s) : py::Name("OFFSET_BACK_Y"_s));
 }
 
-Obj columnX(const Obj& self, const Obj& column) {
-    return self.attr("T_START_X"_s) + column * self.attr("GAP_X"_s);
-}
+Obj columnX(const Obj& self, const Obj& column) { return self.attr("T_START_X"_s) + column * self.attr("GAP_X"_s); }
 
 Obj foundationX(const Obj& self, const Obj& index) { return 1005_n + index * self.attr("GAP_X"_s); }
 
@@ -108,7 +106,8 @@ void update_cursor_pos(Obj self) {
     Obj instance = frame.attr("instance"_s);
     Obj height = self.attr("CURSOR_H"_s);
     if (holding) height = height + Obj(py::len(held) - 1) * self.attr("OFFSET_Y"_s);
-    instance.call("setPixmap"_s, self.call("load_pixmap"_s, (holding ? py::global("ZAROBI_SLIKA"_s) : py::global("MARKER_SLIKA"_s))));
+    instance.call("setPixmap"_s,
+                  self.call("load_pixmap"_s, (holding ? py::global("ZAROBI_SLIKA"_s) : py::global("MARKER_SLIKA"_s))));
     instance.call("resize"_s, py::global("eSize"_s)(self.attr("CURSOR_W"_s), height));
     instance.call("move"_s, py::global("ePoint"_s)(x - Obj(10), y - Obj(10)));
     frame.call("show"_s);

@@ -15,8 +15,8 @@ Obj copyCardFolder(const Obj& folder) {
     if (!osPath().call("exists"_s, ramFolder).truthy()) py::global("os"_s).call("makedirs"_s, ramFolder);
     for (Obj name : py::iterate(py::global("os"_s).call("listdir"_s, folder))) {
         if (name.call("endswith"_s, ".png"_s).truthy()) {
-            py::global("shutil"_s).call("copy2"_s, osPath().call("join"_s, folder, name),
-                                      osPath().call("join"_s, ramFolder, name));
+            py::global("shutil"_s)
+                .call("copy2"_s, osPath().call("join"_s, folder, name), osPath().call("join"_s, ramFolder, name));
         }
     }
     return ramFolder + "/"_s;
@@ -51,7 +51,7 @@ Obj load_pixmap(Obj self, Obj path) {
     Obj cache = self.attr("ram_cache"_s);
     Obj cards = py::global("PATH_CARDS"_s);
     Obj actual = py::contains(path, cards) ? path.call("replace"_s, cards, cache.call("get"_s, cards, cards))
-                                       : cache.call("get"_s, path, path);
+                                           : cache.call("get"_s, path, path);
     Obj pixmaps = self.attr("pixmap_cache"_s);
     if (!py::contains(pixmaps, actual)) {
         pixmaps.setitem(actual, py::global("LoadPixmap"_s)(py::kw("cached"_s, true), py::kw("path"_s, actual)));

@@ -61,7 +61,8 @@ void boosterInit(Obj self, Obj session) {
 
 // Starts the booster once a session is known and reason 0 has come; reason 1 drops it.
 void rovikbooster() {
-    if (py::global("gReason"_s) == Obj(0) && !py::global("mySession"_s).is_none() && py::global("wbooster"_s).is_none()) {
+    if (py::global("gReason"_s) == Obj(0) && !py::global("mySession"_s).is_none() &&
+        py::global("wbooster"_s).is_none()) {
         py::print("[BrcmFRQ] Rovikbooster Starting !!"_s);
         py::set_global("wbooster"_s, py::global("Q7_Booster"_s)(py::global("mySession"_s)));
     } else if (py::global("gReason"_s) == Obj(1) && !py::global("wbooster"_s).is_none()) {
@@ -82,8 +83,10 @@ void defineBoosterFunctions() {
 
 void defineBoosterClass() {
     py::Class("Q7_Booster", {}).def("__init__", {"self", "session"}, boosterInit).build();
-    py::global("config"_s).attr("misc"_s).attr("standbyCounter"_s).call(
-        "addNotifier"_s, py::global("standbyCounterChanged"_s), py::kw("initial_call"_s, false));
+    py::global("config"_s)
+        .attr("misc"_s)
+        .attr("standbyCounter"_s)
+        .call("addNotifier"_s, py::global("standbyCounterChanged"_s), py::kw("initial_call"_s, false));
 }
 
 void defineRovikbooster() { py::set_global("rovikbooster"_s, py::function("rovikbooster", {}, rovikbooster)); }

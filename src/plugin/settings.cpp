@@ -32,28 +32,28 @@ void defineSettings() {
     assign(py::global("ConfigSubsection"_s)(), plugins, "brcm"_s);
     if (!isBrcmBuild(py::global("getMachineBuild"_s)())) return;
     assign(selection("performance"_s, py::list({
-                                        choice("powersave"_s, "powersave"_s),
-                                        translated("userspace"_s, "userspace"_s),
-                                        choice("conservative"_s, "conservative"_s),
-                                        choice("ondemand"_s, "ondemand (suggested)"_s),
-                                        choice("performance"_s, "performance (default)"_s),
-                                    })),
+                                          choice("powersave"_s, "powersave"_s),
+                                          translated("userspace"_s, "userspace"_s),
+                                          choice("conservative"_s, "conservative"_s),
+                                          choice("ondemand"_s, "ondemand (suggested)"_s),
+                                          choice("performance"_s, "performance (default)"_s),
+                                      })),
            brcm, "governor"_s);
     assign(selection("1503000"_s, py::list({
-                                    choice("300000"_s, "300MHz"_s),
-                                    choice("501000"_s, "500MHz"_s),
-                                    choice("751000"_s, "750MHz"_s),
-                                    choice("1002000"_s, "1.0GHz"_s),
-                                    translated("1503000"_s, "1.5GHz (default)"_s),
-                                })),
+                                      choice("300000"_s, "300MHz"_s),
+                                      choice("501000"_s, "500MHz"_s),
+                                      choice("751000"_s, "750MHz"_s),
+                                      choice("1002000"_s, "1.0GHz"_s),
+                                      translated("1503000"_s, "1.5GHz (default)"_s),
+                                  })),
            brcm, "maxfrq"_s);
     assign(selection("300000"_s, py::list({
-                                   choice("300000"_s, "300MHz (default)"_s),
-                                   choice("501000"_s, "500MHz"_s),
-                                   choice("751000"_s, "750MHz"_s),
-                                   choice("1002000"_s, "1.0GHz"_s),
-                                   translated("1503000"_s, "1.5GHz"_s),
-                               })),
+                                     choice("300000"_s, "300MHz (default)"_s),
+                                     choice("501000"_s, "500MHz"_s),
+                                     choice("751000"_s, "750MHz"_s),
+                                     choice("1002000"_s, "1.0GHz"_s),
+                                     translated("1503000"_s, "1.5GHz"_s),
+                                 })),
            brcm, "minfrq"_s);
 }
 

@@ -60,7 +60,8 @@ void init(Obj self, Obj session, Obj) {
         {"ok"_s, self.attr("save"_s)},
         {"yellow"_s, self.attr("Test"_s)},
     });
-    self.setitem("setupActions"_s, py::global("ActionMap"_s)(py::list({"SetupActions"_s, "ColorActions"_s}), actions, -2));
+    self.setitem("setupActions"_s,
+                 py::global("ActionMap"_s)(py::list({"SetupActions"_s, "ColorActions"_s}), actions, -2));
 }
 
 void createSetup(Obj self) {
@@ -131,7 +132,8 @@ void abort(Obj self) {
     Obj timer = self.attr("timer"_s);
     timer.call("stop"_s);
     Obj readout = self.attr("getcurrentData"_s);
-    if (timer.attr("callback"_s).call("__contains__"_s, readout).truthy()) timer.attr("callback"_s).call("remove"_s, readout);
+    if (timer.attr("callback"_s).call("__contains__"_s, readout).truthy())
+        timer.attr("callback"_s).call("remove"_s, readout);
     py::print("[BrcmFRQ] aborting"_s);
 }
 

@@ -122,13 +122,9 @@ bool clear_if(PyObject* type) {
     return true;
 }
 
-Obj take_error() {
-    return Obj::steal(PyErr_GetRaisedException());
-}
+Obj take_error() { return Obj::steal(PyErr_GetRaisedException()); }
 
-void restore_error(Obj exception) {
-    PyErr_SetRaisedException(exception.release());
-}
+void restore_error(Obj exception) { PyErr_SetRaisedException(exception.release()); }
 
 [[gnu::cold]] Obj import_module(const char* dotted) {
     Obj top = Obj::steal(PyImport_ImportModuleLevelObject(Obj(dotted).get(), globals(), nullptr, nullptr, 0));
@@ -147,8 +143,8 @@ void restore_error(Obj exception) {
         PyImport_ImportModuleLevelObject(Obj(dotted + level).get(), globals(), nullptr, fromlist.get(), level));
     for (Obj name : iterate(fromlist)) {
         if (!source.hasattr(name)) {
-            raise(PyExc_ImportError, "cannot import name '" + name.text() + "' from '" +
-                                         source.attr("__name__"_s).text() + "'");
+            raise(PyExc_ImportError,
+                  "cannot import name '" + name.text() + "' from '" + source.attr("__name__"_s).text() + "'");
         }
         set_global(name, source.attr(name));
     }

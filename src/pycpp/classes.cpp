@@ -4,7 +4,8 @@
 
 namespace py {
 
-[[gnu::cold]] Class::Class(std::string name, std::initializer_list<Obj> bases) : name_(std::move(name)), bases_(tuple(bases)) {}
+[[gnu::cold]] Class::Class(std::string name, std::initializer_list<Obj> bases)
+    : name_(std::move(name)), bases_(tuple(bases)) {}
 
 [[gnu::cold]] Class& Class::attr(const std::string& name, Obj value) {
     namespace_.emplace_back(name, std::move(value));

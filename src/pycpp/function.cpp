@@ -53,8 +53,7 @@ struct FunctionData {
 };
 
 struct Function {
-    PyObject_HEAD
-    vectorcallfunc vectorcall;
+    PyObject_HEAD vectorcallfunc vectorcall;
     FunctionData* data;
 };
 
@@ -229,7 +228,9 @@ PyObject* descr_get(PyObject* self, PyObject* instance, PyObject*) {
     return PyMethod_New(self, instance);
 }
 
-[[gnu::cold]] PyObject* repr(PyObject* self) { return PyUnicode_FromFormat("<function %U at %p>", data_of(self).qualname.get(), self); }
+[[gnu::cold]] PyObject* repr(PyObject* self) {
+    return PyUnicode_FromFormat("<function %U at %p>", data_of(self).qualname.get(), self);
+}
 
 template <Obj FunctionData::*field>
 PyObject* get(PyObject* self, void*) {
@@ -305,9 +306,9 @@ void dealloc(PyObject* self) {
 [[gnu::cold]] Param::Param(const char* param_name, Obj value) : name(param_name), default_value(std::move(value)) {}
 
 [[gnu::cold]] Obj make_function(const std::string& name, const std::string& qualname, Params params,
-                  std::unique_ptr<detail::Callable> body) {
-    auto data = std::make_unique<FunctionData>(
-        FunctionData{Obj(name), Obj(qualname), module().attr("__name__"_s), Signature(std::move(params)), std::move(body)});
+                                std::unique_ptr<detail::Callable> body) {
+    auto data = std::make_unique<FunctionData>(FunctionData{Obj(name), Obj(qualname), module().attr("__name__"_s),
+                                                            Signature(std::move(params)), std::move(body)});
     Function* f = PyObject_GC_New(Function, function_type());
     if (!f) throw Error{};
     f->vectorcall = call;

@@ -124,9 +124,7 @@ template <class F>
 Obj function(const std::string& name, Params params, F f, const std::string& qualname = "") {
     constexpr size_t arity = detail::signature<F>::arity;
     detail::check_arity(name, params, arity);
-    auto call = [](F& body, Obj* args) {
-        return detail::invoke(body, args, std::make_index_sequence<arity>{});
-    };
+    auto call = [](F& body, Obj* args) { return detail::invoke(body, args, std::make_index_sequence<arity>{}); };
     return make_function(name, qualname.empty() ? name : qualname, std::move(params),
                          detail::hold(std::move(f), std::move(call)));
 }

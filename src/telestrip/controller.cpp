@@ -11,7 +11,8 @@ namespace controller {
 
 Obj clockText(const Obj& seconds) {
     ClockParts clock = clockParts(seconds);
-    return py::str(clock.hours) + ":"_s + py::format(clock.minutes, "02d"_s) + ":"_s + py::format(clock.seconds, "02d"_s);
+    return py::str(clock.hours) + ":"_s + py::format(clock.minutes, "02d"_s) + ":"_s +
+           py::format(clock.seconds, "02d"_s);
 }
 
 Obj joined(std::initializer_list<Obj> parts) {
@@ -111,14 +112,16 @@ void addLabels(const Obj& self) {
 
 void addActions(const Obj& self) {
     Obj actions = py::dict();
-    for (const auto& action : kActions) actions.setitem(Obj(action[0]), py::tuple({self.attr(py::name(action[1])), tr(Obj(action[2]))}));
+    for (const auto& action : kActions)
+        actions.setitem(Obj(action[0]), py::tuple({self.attr(py::name(action[1])), tr(Obj(action[2]))}));
     self.setitem("actions"_s, py::global("HelpableActionMap"_s)(self, "TelestripActions"_s, actions, 0));
 }
 
 // The host's own subtitle window would cover ours; any failure to reach it is ignored.
 void hideHostSubtitles() {
     py::suppress([] {
-        Obj module = py::global("__import__"_s)("Screens.InfoBar"_s, py::None(), py::None(), py::list({"InfoBar"_s}), 0);
+        Obj module =
+            py::global("__import__"_s)("Screens.InfoBar"_s, py::None(), py::None(), py::list({"InfoBar"_s}), 0);
         module.attr("InfoBar"_s).attr("instance"_s).attr("subtitle_window"_s).call("hide"_s);
     });
 }

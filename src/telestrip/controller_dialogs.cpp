@@ -25,8 +25,8 @@ void openChooser(const Obj& self) {
         return;
     }
     py::print(Obj("[DEBUG] Opening SubtitleChooser with "_s) + py::str(py::len(rows)) + " items"_s);
-    self.attr("session"_s).call("openWithCallback"_s, self.attr("onSubtitleChoose"_s), py::global("SubtitleChooser"_s),
-                              rows, position);
+    self.attr("session"_s)
+        .call("openWithCallback"_s, self.attr("onSubtitleChoose"_s), py::global("SubtitleChooser"_s), rows, position);
     py::print("[DEBUG] SubtitleChooser opened successfully"_s);
 }
 
@@ -84,9 +84,9 @@ void showHelp(Obj self) { self.attr("session"_s).call("open"_s, py::global("Lyra
 
 void exitPlugin(Obj self, Obj) {
     Obj box = py::global("MessageBox"_s);
-    self.attr("session"_s).call("openWithCallback"_s, self.attr("handle_msg_response"_s), box,
-                              "Are you sure? You have active subtitles.", box.attr("TYPE_YESNO"_s),
-                              py::kw("timeout"_s, 10), py::kw("default"_s, true), py::kw("simple"_s, true));
+    self.attr("session"_s)
+        .call("openWithCallback"_s, self.attr("handle_msg_response"_s), box, "Are you sure? You have active subtitles.",
+              box.attr("TYPE_YESNO"_s), py::kw("timeout"_s, 10), py::kw("default"_s, true), py::kw("simple"_s, true));
 }
 
 // Only the value True itself is a yes.

@@ -49,7 +49,8 @@ void updateDuration(const Obj& self, const Obj& event, const Obj& begin) {
 void updateEventStatus(Obj self) {
     Obj event = eventNow(self);
     if (event.is_none()) {
-        for (Obj key : py::iterate(py::tuple({"eventName"_s, "eventTime"_s, "eventDuration"_s}))) setText(self, key, ""_s);
+        for (Obj key : py::iterate(py::tuple({"eventName"_s, "eventTime"_s, "eventDuration"_s})))
+            setText(self, key, ""_s);
         return;
     }
     updateName(self, event);
@@ -64,8 +65,8 @@ void eventSync(Obj self) {
     if (event.is_none()) {
         Obj box = py::global("MessageBox"_s);
         Obj text = tr("cannot sync to event, event is not available"_s);
-        self.attr("session"_s).call("open"_s, box, text, box.attr("TYPE_INFO"_s), py::kw("simple"_s, true),
-                                  py::kw("timeout"_s, 3));
+        self.attr("session"_s)
+            .call("open"_s, box, text, box.attr("TYPE_INFO"_s), py::kw("simple"_s, true), py::kw("timeout"_s, 3));
         return;
     }
     Obj now = wholeSeconds();

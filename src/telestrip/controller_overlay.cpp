@@ -109,8 +109,8 @@ void updateSubtitlesTime(Obj self, Obj sub) {
     }
     self.set("_subtitlesTime"_s, self.attr("_baseTime"_s) + self.attr("_accTime"_s));
     if (!visible(self, "subtitlesTime"_s)) return;
-    self["subtitlesTime"_s].call(
-        "setText"_s, joined({" "_s, tr("Subtitles Time"_s), ": "_s, clockText(self.attr("_subtitlesTime"_s) / 1000_n)}));
+    self["subtitlesTime"_s].call("setText"_s, joined({" "_s, tr("Subtitles Time"_s), ": "_s,
+                                                      clockText(self.attr("_subtitlesTime"_s) / 1000_n)}));
 }
 
 void updateSubtitlesFps(Obj self) {
@@ -118,13 +118,14 @@ void updateSubtitlesFps(Obj self) {
     Obj subsFps = subtitleRate(engine);
     Obj videoFps = py::global("getFps"_s)(self.attr("session"_s));
     if (subsFps.is_none() || videoFps.is_none()) {
-        self["subtitlesFps"_s].call(
-            "setText"_s, joined({tr("Subtitles FPS"_s), ": "_s, tr("unknown"_s), "\n"_s, tr("Video FPS"_s), ": "_s, tr("unknown"_s)}));
+        self["subtitlesFps"_s].call("setText"_s, joined({tr("Subtitles FPS"_s), ": "_s, tr("unknown"_s), "\n"_s,
+                                                         tr("Video FPS"_s), ": "_s, tr("unknown"_s)}));
         return;
     }
-    self["subtitlesFps"_s].call("setText"_s, joined({" "_s, tr("Subtitles FPS"_s), ": "_s, py::format(subsFps, ".3f"_s)}));
+    self["subtitlesFps"_s].call("setText"_s,
+                                joined({" "_s, tr("Subtitles FPS"_s), ": "_s, py::format(subsFps, ".3f"_s)}));
     self["videoFps"_s].call("setText"_s,
-                          joined({tr("Video FPS"_s), ": "_s, py::format(videoFps, ".3f"_s), py::global("razmak"_s)}));
+                            joined({tr("Video FPS"_s), ": "_s, py::format(videoFps, ".3f"_s), py::global("razmak"_s)}));
 }
 
 }  // namespace controller

@@ -17,16 +17,15 @@ const std::pair<const char*, const char*> kLoadWarnings[] = {
     {"ParseError", "Cannot parse subtitles. Invalid subtitles format"},
 };
 
-void warn(const Obj& self, const Obj& text) {
-    py::global("warningMessage"_s)(self.attr("session"_s), tr(text));
-}
+void warn(const Obj& self, const Obj& text) { py::global("warningMessage"_s)(self.attr("session"_s), tr(text)); }
 
 void init(Obj self, Obj session) {
     self.set("session"_s, session);
     self.set("subsSettings"_s, py::global("initSubsSettings"_s)());
     Obj titleList = self.call("getTitleList"_s);
-    session.call("openWithCallback"_s, self.attr("subsChooserCB"_s), py::global("SubsChooser"_s), self.attr("subsSettings"_s),
-                 py::kw("searchSupport"_s, true), py::kw("historySupport"_s, true), py::kw("titleList"_s, titleList));
+    session.call("openWithCallback"_s, self.attr("subsChooserCB"_s), py::global("SubsChooser"_s),
+                 self.attr("subsSettings"_s), py::kw("searchSupport"_s, true), py::kw("historySupport"_s, true),
+                 py::kw("titleList"_s, titleList));
 }
 
 Obj getTitleList(Obj self) {
@@ -87,12 +86,14 @@ void subsChooserCB(Obj self, Obj subfile, Obj, Obj) {
     }
     Obj session = self.attr("session"_s);
     self.set("subsScreen"_s, session.call("instantiateDialog"_s, py::global("SubsScreen"_s),
-                                        self.attr("subsSettings"_s).attr("external"_s)));
-    Obj engine = py::global("SubsEngineDVB"_s)(session, self.attr("subsSettings"_s).attr("engine"_s), self.attr("subsScreen"_s));
+                                          self.attr("subsSettings"_s).attr("external"_s)));
+    Obj engine =
+        py::global("SubsEngineDVB"_s)(session, self.attr("subsSettings"_s).attr("engine"_s), self.attr("subsScreen"_s));
     engine.call("setSubsList"_s, lines);
     applyVideoFps(self, engine);
     Obj autoSync = dvbSettings().attr("autoSync"_s).attr("value"_s);
-    session.call("openWithCallback"_s, self.attr("subsControllerCB"_s), py::global("SubsControllerDVB"_s), engine, autoSync);
+    session.call("openWithCallback"_s, self.attr("subsControllerCB"_s), py::global("SubsControllerDVB"_s), engine,
+                 autoSync);
 }
 
 void subsControllerCB(Obj self) { self.attr("session"_s).call("deleteDialog"_s, self.attr("subsScreen"_s)); }

@@ -34,7 +34,7 @@ void define_settings() {
     py::set_global("FOUR_DECIMAL_LIMITS"_s, py::list({py::tuple({0, 2}), py::tuple({0, 9999})}));
     for (const ManualRatio& ratio : kManualRatios) {
         assign(py::global("ConfigFloat"_s)(py::kw("default"_s, py::list({ratio.whole, ratio.fraction})),
-                                         py::kw("limits"_s, py::global("FOUR_DECIMAL_LIMITS"_s))),
+                                           py::kw("limits"_s, py::global("FOUR_DECIMAL_LIMITS"_s))),
                dvbSettings, ratio.name);
     }
     assign(onOff(), dvbSettings, "showClock"_s);

@@ -32,9 +32,9 @@ void init(Obj self, Obj session, Obj dvbSettings) {
 
 // Rows 2 to 13: separator, two hints, the seven ratios, separator, clock.
 Obj laterRows() {
-    Obj rows = py::list({separator(),
-                         hint("Try to correct FPS drift (Progressive Desynchronization) with FPS ratio:"_s),
-                         hint("Subtitles late: Decrease Ratio. Subtitles rush: Increase Ratio"_s)});
+    Obj rows =
+        py::list({separator(), hint("Try to correct FPS drift (Progressive Desynchronization) with FPS ratio:"_s),
+                  hint("Subtitles late: Decrease Ratio. Subtitles rush: Increase Ratio"_s)});
     for (const ManualRatio& ratio : kManualRatios) {
         Obj label = ratioLabel(ratio);
         rows.call("append"_s, row(label, dvbSettings().attr(ratio.name)));

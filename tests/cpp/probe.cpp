@@ -48,28 +48,27 @@ void define_point() {
 void body(Obj) {
     py::import_module("os.path");
     py::import_from("collections", {"OrderedDict", "namedtuple"});
-    py::set_global("echo"_s, py::function("echo", {"a", py::Param("b", 2), "*args", py::Param("c", 3), "**kwargs"}, echo));
+    py::set_global("echo"_s,
+                   py::function("echo", {"a", py::Param("b", 2), "*args", py::Param("c", 3), "**kwargs"}, echo));
     py::set_global("counter"_s, py::function("counter", {}, counter));
     py::set_global("holding"_s, py::function("holding", {"target"}, holding));
     py::set_global("fail"_s, py::function("fail", {"kind"}, [](Obj kind) -> Obj {
-        if (kind.text() == "cpp") throw std::runtime_error("plain C++ failure");
-        return py::global("int"_s)("not a number"_s);
-    }));
+                       if (kind.text() == "cpp") throw std::runtime_error("plain C++ failure");
+                       return py::global("int"_s)("not a number"_s);
+                   }));
     py::set_global("catch_value_error"_s, py::function("catch_value_error", {"fn"}, [](Obj fn) -> Obj {
-        try {
-            return fn();
-        } catch (py::Error&) {
-            if (!py::clear_if(PyExc_ValueError)) throw;
-            return "caught"_s;
-        }
-    }));
-    py::set_global("call_global"_s, py::function("call_global", {"name", "*args"}, [](Obj name, Obj args) {
-        return py::global(name)(py::star(args));
-    }));
+                       try {
+                           return fn();
+                       } catch (py::Error&) {
+                           if (!py::clear_if(PyExc_ValueError)) throw;
+                           return "caught"_s;
+                       }
+                   }));
+    py::set_global("call_global"_s, py::function("call_global", {"name", "*args"},
+                                                 [](Obj name, Obj args) { return py::global(name)(py::star(args)); }));
     py::set_global("pick"_s, py::function("pick", {"*items", "key"}, [](Obj items, Obj key) { return items[key]; }));
-    py::set_global("fmt"_s, py::function("fmt", {"value", "spec"}, [](Obj value, Obj spec) {
-        return py::format(value, spec);
-    }));
+    py::set_global("fmt"_s,
+                   py::function("fmt", {"value", "spec"}, [](Obj value, Obj spec) { return py::format(value, spec); }));
     define_point();
     py::set_global("Meta"_s, py::global("type"_s)("Meta"_s, py::tuple({py::global("type"_s)}), py::dict()));
     py::Class("Sub", {py::global("Point"_s)}).attr("kind", "sub"_s).build();
