@@ -195,6 +195,26 @@ class OtherTypes(unittest.TestCase):
                 self.assertEqual(p.engine.position, 0)
 
 
+class Scans(unittest.TestCase):
+    def test_a_line_dropped_while_its_time_is_looked_up(self):
+        class Colliding:
+            """A key that the look-up of "start" compares, which then empties its list."""
+            emptied = None
+
+            def __hash__(self):
+                return hash("start")
+
+            def __eq__(self, other):
+                if self.emptied is not None:
+                    self.emptied.clear()
+                return False
+
+        key = Colliding()
+        p = Playback([{key: None, **line(1000, 2000, "A")}, line(3000, 4000, "B")])
+        key.emptied = p.engine.subsList
+        self.assertEqual(outcome(p.engine.seekTo, 5000), outcome(lambda: [][-1]))
+
+
 class Steps(unittest.TestCase):
     def test_next_while_shown_moves_on(self):
         p = playback(position=1, playing=True)
