@@ -20,18 +20,28 @@ def line(start_ms, end_ms, text="", duration=None):
             "duration": end_ms - start_ms if duration is None else duration, "text": text}
 
 
+class Doubling(dict):
+    """A line holding half its times, which its subscript doubles."""
+    def __init__(self, sub, half=lambda ticks: ticks // 2):
+        super().__init__(sub, start=half(sub["start"]), end=half(sub["end"]))
+
+    def __getitem__(self, key):
+        value = super().__getitem__(key)
+        return 2 * value if key in ("start", "end") else value
+
+
 def now():
     """Virtual milliseconds since the clock was reset."""
     return clock.now_ms - vclock.EPOCH * 1000
 
 
 class Playback:
-    def __init__(self, lines, video_fps=25.0):
+    def __init__(self, lines, video_fps=25.0, engine_class=telestrip.SubsEngineDVB):
         clock.reset()
         e2_utils.video_fps = video_fps
         self.session = Session()
         self.renderer = self.session.instantiateDialog(SubsScreen, None)
-        self.engine = telestrip.SubsEngineDVB(self.session, None, self.renderer)
+        self.engine = engine_class(self.session, None, self.renderer)
         self.engine.setSubsList(lines)
         self.printed = []
         telestrip.print = self.printed.append

@@ -59,6 +59,15 @@ def press(actions, name):
     return result
 
 
+def outcome(operation, *args):
+    """What a call gives: its result's type and repr, or its error's type, args and text."""
+    try:
+        result = operation(*args)
+    except Exception as error:
+        return type(error), error.args, str(error)
+    return type(result), repr(result)
+
+
 def unload(name):
     """Forgets the module, so that the next import initialises it again."""
     sys.modules.pop(qualified_name(name), None)

@@ -1,10 +1,13 @@
 import time
 import unittest
+from decimal import Decimal
+from fractions import Fraction
 
 import vclock
 from Components.config import config
 
-from playback import Playback, clock, e2_utils, line
+from playback import Doubling, Playback, clock, e2_utils, line, telestrip
+from support import outcome
 
 RULE = "-" * 70
 ENTRIES = {24.0: "manualRatio24000to24000", 30.0: "manualRatio30000to30000"}
@@ -135,6 +138,56 @@ class Rows(unittest.TestCase):
         self.assertEqual([(r["start"], r["end"]) for r in p.engine.getSubtitlesList()],
                          [(2.0, 6.0), (8.0, 10.0), (12.0, 14.0)])
         self.assertIsNot(p.engine.getSubtitlesList(), p.engine.getSubtitlesList())
+
+
+class CountingRatio(telestrip.SubsEngineDVB):
+    reads = 0
+
+    @property
+    def fpsRatio(self):
+        self.reads += 1
+        return self._ratio
+
+    @fpsRatio.setter
+    def fpsRatio(self, value):
+        self._ratio = value
+
+
+class ExactTicks(int):
+    """Ticks that divide exactly."""
+    def __truediv__(self, other):
+        return Fraction(int(self)) / Fraction(other)
+
+
+class RowTimes(unittest.TestCase):
+    def test_the_ratio_is_read_once_for_each_row(self):
+        p = Playback([line(0, 1000, "A"), line(2000, 3000, "B"), line(4000, 5000, "C")], engine_class=CountingRatio)
+        p.engine.reads = 0
+        p.engine.getSubtitlesList()
+        self.assertEqual(p.engine.reads, 3)
+
+    def test_times_are_pythons_arithmetic(self):
+        big = 2 ** 53 * 3 + 1
+        ticks = [90000, 0, 45000.5, -0.0, float("nan"), float("inf"), big, 10 ** 400, True, Fraction(135000, 7),
+                 Decimal(90000), ExactTicks(90000)]
+        ratios = [1, 3, 0.9591, 1.0, True, Fraction(1001, 1000), big, 10 ** 400, -0.0]
+        p = Playback([line(0, 0, "A")])
+        for tick in ticks:
+            for ratio in ratios:
+                with self.subTest(ticks=tick, ratio=ratio):
+                    p.engine.setSubsList([{"start": tick, "end": tick, "text": "A"}])
+                    p.engine.fpsRatio = ratio
+                    expected = outcome(lambda: tick / 90000.0 * ratio)
+                    self.assertEqual(outcome(lambda: p.engine.getSubtitlesList()[0]["start"]), expected)
+                    self.assertEqual(outcome(lambda: p.engine.getSubtitlesList()[0]["end"]), expected)
+
+    def test_lines_of_a_dict_subclass_are_read_through_their_subscript(self):
+        lines = [line(1000, 3000, "A"), line(4000, 5000, "B")]
+        halves = [Doubling(sub) for sub in lines]
+        self.assertEqual(Playback(halves).engine.getSubtitlesList(), Playback(lines).engine.getSubtitlesList())
+        with self.assertRaises(KeyError) as caught:
+            Playback([{"end": 0, "text": "A"}]).engine.getSubtitlesList()
+        self.assertEqual(caught.exception.args, ("start",))
 
 
 class StatusDump(unittest.TestCase):

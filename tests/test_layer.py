@@ -1,17 +1,44 @@
 """The shared C++ layer, through a module of the tests' own."""
 
+import builtins
 import collections
+import functools
 import gc
+import operator
 import os
 import sys
 import types
 import unittest
 import weakref
+from decimal import Decimal
+from fractions import Fraction
 
 import soak
 import support
+from support import outcome
 
 probe = support.load("probe")
+
+
+def answering(base, names):
+    """A subclass of `base` whose methods `names` answer with their name and operand."""
+    return type("Answering" + base.__name__.title(), (base,),
+                {name: lambda self, other, name=name: (name, other) for name in names})
+
+
+def const(value):
+    return lambda: value
+
+
+BIG = 2 ** 53
+REFLECTED = ["__radd__", "__rsub__", "__rmul__", "__rtruediv__", "__lt__", "__gt__"]
+# BIG + 1 and 10 ** 30 are ints that a double does not hold
+OPERANDS = [1.5, -0.0, 0.0, 0.1, float("nan"), float("inf"), -float("inf"), 1e308, float(BIG),
+            0, 3, -7, BIG, -BIG, BIG + 1, -BIG - 1, 10 ** 30, 10 ** 400, True, False,
+            type("Float", (float,), {})(2.5), answering(float, REFLECTED)(2.5),
+            type("Int", (int,), {})(3), answering(int, REFLECTED)(3),
+            Fraction(1, 3), Decimal("1.1"),
+            answering(object, ["__add__", "__sub__", "__mul__", "__truediv__"] + REFLECTED)()]
 
 
 class Functions(unittest.TestCase):
@@ -196,6 +223,209 @@ class Classes(unittest.TestCase):
             p.getX()
         gc.collect()
         self.assertLess(sys.getallocatedblocks() - before, 200)
+
+
+class Arithmetic(unittest.TestCase):
+    def assert_like_python(self, pairs):
+        for layer, python in pairs:
+            for a in OPERANDS:
+                for b in OPERANDS:
+                    with self.subTest(layer=layer.__name__, a=a, b=b):
+                        self.assertEqual(outcome(layer, a, b), outcome(python, a, b))
+
+    def test_operators(self):
+        self.assert_like_python([(probe.add, operator.add), (probe.sub, operator.sub),
+                                 (probe.mul, operator.mul), (probe.div, operator.truediv)])
+
+    def test_numbers_of_the_hot_loops(self):
+        self.assert_like_python([(probe.number_sub, operator.sub), (probe.number_mul, operator.mul),
+                                 (probe.number_div, operator.truediv)])
+        # a scan tests the comparison's truth
+        self.assert_like_python([(probe.number_gt, lambda a, b: bool(a > b)),
+                                 (probe.number_lt, lambda a, b: bool(a < b))])
+
+
+class Subscripts(unittest.TestCase):
+    def test_integer_index(self):
+        class Answering(list):
+            def __getitem__(self, index):
+                return "answered", index
+
+        class Sequence:
+            def __getitem__(self, index):
+                if index >= 3:
+                    raise IndexError("Sequence index out of range")
+                return index * 10
+
+        values = [10, 20, 30]
+        seqs = [values, tuple(values), Answering(values), type("Listed", (list,), {})(values), "abc", range(3),
+                {0: "zero", -1: "minus one"}, Sequence(), [], (), object()]
+        for seq in seqs:
+            for index in [0, 2, -1, -3, 3, -4, 2 ** 62, -2 ** 63]:
+                with self.subTest(seq=seq, index=index):
+                    self.assertEqual(outcome(probe.item, seq, index), outcome(operator.getitem, seq, index))
+
+    def test_key(self):
+        class Missing(dict):
+            def __missing__(self, key):
+                return "missing", key
+
+        class BadHash:
+            def __hash__(self):
+                raise ValueError("no hash")
+
+        class BadEq:
+            def __hash__(self):
+                return hash("a")
+
+            def __eq__(self, other):
+                raise ValueError("no eq")
+
+        d = {"a": 1, (1, 2): "pair", 1: "one", None: "none"}
+        mappings = [d, Missing(d), type("Plain", (dict,), {})(d), collections.OrderedDict(d),
+                    types.MappingProxyType(d), [10, 20], "abc"]
+        for mapping in mappings:
+            for key in ["a", "b", (1, 2), (3, 4), 1, 1.0, True, None, 0, [1], BadHash(), BadEq()]:
+                with self.subTest(mapping=mapping, key=key):
+                    self.assertEqual(outcome(probe.key, mapping, key), outcome(operator.getitem, mapping, key))
+
+    def test_get(self):
+        class OwnGet(dict):
+            def get(self, key, fallback):
+                return "own get", key, fallback
+
+        d = {"a": 1, (1, 2): "pair"}
+        for mapping in [d, type("Missing", (dict,), {"__missing__": lambda self, key: "missing"})(d), OwnGet(d),
+                        types.MappingProxyType(d), [1]]:
+            for key in ["a", "b", (1, 2), [1]]:
+                with self.subTest(mapping=mapping, key=key):
+                    self.assertEqual(outcome(probe.get, mapping, key, "fallback"),
+                                     outcome(lambda m, k, f: m.get(k, f), mapping, key, "fallback"))
+        fallback = object()
+        self.assertIs(probe.get(d, "b", fallback), fallback)
+        self.assertIs(probe.get(d, (1, 2), fallback), d[(1, 2)])
+
+    def test_append(self):
+        class Logged(list):
+            def append(self, item):
+                super().append(("logged", item))
+
+        for make in [list, Logged, collections.deque, tuple]:
+            with self.subTest(make=make):
+                by_layer, by_python = make(), make()
+                self.assertEqual(outcome(probe.append, by_layer, 5), outcome(lambda s, x: s.append(x), by_python, 5))
+                self.assertEqual(repr(by_layer), repr(by_python))
+
+    def test_contains(self):
+        class Contains:
+            def __contains__(self, item):
+                return item == "ab"
+
+        class Iterable:
+            def __iter__(self):
+                return iter([1, "a"])
+
+        for container in [[1, 2], (1,), {"a": 1}, "cab", {1, 2}, Contains(), Iterable(), object(), 5]:
+            for item in ["a", 1, "ab", [1]]:
+                with self.subTest(container=container, item=item):
+                    self.assertEqual(outcome(probe.contains, container, item),
+                                     outcome(lambda c, x: x in c, container, item))
+
+
+class GlobalNames(unittest.TestCase):
+    def test_each_change_takes_effect_at_the_next_use(self):
+        self.assertFalse(hasattr(builtins, "hook") or hasattr(probe, "hook"))
+        unbound = (NameError, ("name 'hook' is not defined",), "name 'hook' is not defined")
+        steps = [
+            ("unbound", lambda: None, unbound),
+            ("a builtin bound", lambda: setattr(builtins, "hook", const("builtin")), (str, "'builtin'")),
+            ("a module global shadows it", lambda: setattr(probe, "hook", const("module")), (str, "'module'")),
+            ("the module global rebound", lambda: setattr(probe, "hook", const("rebound")), (str, "'rebound'")),
+            ("the namespace updated", lambda: vars(probe).update(hook=const("updated")), (str, "'updated'")),
+            ("the module global deleted", lambda: delattr(probe, "hook"), (str, "'builtin'")),
+            ("the builtin rebound", lambda: setattr(builtins, "hook", const("again")), (str, "'again'")),
+            ("the builtin deleted", lambda: delattr(builtins, "hook"), unbound),
+        ]
+        try:
+            for step, change, expected in steps:
+                change()
+                with self.subTest(step=step):
+                    self.assertEqual([outcome(probe.hook_twice), outcome(probe.hook_twice)], [expected] * 2)
+        finally:
+            vars(builtins).pop("hook", None)
+            vars(probe).pop("hook", None)
+
+    def test_a_rebinding_during_a_call_shows_at_its_next_use(self):
+        def first():
+            probe.hook = const("second")
+            return "first"
+
+        probe.hook = first
+        try:
+            self.assertEqual(probe.hook_twice(), "second")
+        finally:
+            del probe.hook
+
+    def test_a_builtin_shadowed_after_its_first_use(self):
+        self.assertEqual(probe.len_of("abc"), 3)
+        probe.len = lambda value: "shadowed"
+        try:
+            self.assertEqual(probe.len_of("abc"), "shadowed")
+        finally:
+            del probe.len
+        self.assertEqual(probe.len_of("abc"), 3)
+
+
+class KeywordCalls(unittest.TestCase):
+    def test_one_call_site_many_callables(self):
+        def anything(*args, **kwargs):
+            return args, kwargs
+
+        def named(a, b, c):
+            return a, b, c
+
+        class Made:
+            def __init__(self, a, **kwargs):
+                self.got = a, kwargs
+
+            def __repr__(self):
+                return "Made%r" % (self.got,)
+
+            def method(self, *args, **kwargs):
+                return self.got, args, kwargs
+
+        class Callable:
+            def __call__(self, *args, **kwargs):
+                return "called", args, kwargs
+
+        callables = [anything, named, lambda a, b: a, functools.partial(anything, 0), dict, Made, Made(0).method,
+                     Callable(), probe.echo, probe.fmt, probe.Point, print]
+        for f in callables:
+            with self.subTest(f=f):
+                self.assertEqual(outcome(probe.call_with_keywords, f, {"a": 1}),
+                                 outcome(lambda f, x: f(x, b=20, c=30), f, {"a": 1}))
+
+    def test_method_call_with_a_keyword(self):
+        def anything(*args, **kwargs):
+            return args, kwargs
+
+        class Method:
+            def m(self, *args, **kwargs):
+                return args, kwargs
+
+        class Lookup:
+            def __getattr__(self, name):
+                return anything
+
+        shadowed = Method()
+        shadowed.m = lambda a, b: a
+        objects = [Method(), shadowed, type("Static", (), {"m": staticmethod(anything)})(),
+                   type("Owner", (), {"m": classmethod(anything)})(), type("Layer", (), {"m": probe.echo})(),
+                   type("Property", (), {"m": property(lambda self: anything)})(), Lookup(),
+                   types.SimpleNamespace(m=anything), object()]
+        for o in objects:
+            with self.subTest(o=o):
+                self.assertEqual(outcome(probe.call_method_with_keyword, o, 5), outcome(lambda o, x: o.m(x, c=30), o, 5))
 
 
 if __name__ == "__main__":

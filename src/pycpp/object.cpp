@@ -82,7 +82,7 @@ Obj Obj::operator[](const Obj& key) const {
 Obj Obj::item(long long index) const {
     auto i = static_cast<Py_ssize_t>(index);
     if (i != index) return (*this)[Obj(index)];
-    if (PyObject* value = typed::list_item(p_, i)) return borrow(value);
+    if (Obj value = typed::list_item(p_, i); value.valid()) return value;
     if (PyTuple_CheckExact(p_)) {
         Py_ssize_t size = PyTuple_GET_SIZE(p_);
         if (i < 0) i += size;

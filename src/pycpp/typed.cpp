@@ -17,11 +17,11 @@ std::optional<double> exact_double(PyObject* o) {
     return static_cast<double>(value);
 }
 
-PyObject* list_item(PyObject* seq, Py_ssize_t i) {
-    if (!PyList_CheckExact(seq)) return nullptr;
+Obj list_item(PyObject* seq, Py_ssize_t i) {
+    if (!PyList_CheckExact(seq)) return Obj();
     Py_ssize_t size = PyList_GET_SIZE(seq);
     if (i < 0) i += size;
-    return i >= 0 && i < size ? PyList_GET_ITEM(seq, i) : nullptr;
+    return i >= 0 && i < size ? Obj::borrow(PyList_GET_ITEM(seq, i)) : Obj();
 }
 
 PyObject* dict_item(PyObject* d, PyObject* key) {

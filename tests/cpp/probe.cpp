@@ -1,11 +1,18 @@
 // A module built only for the tests: exercises the shared layer directly.
 #include <stdexcept>
+#include <utility>
 
 #include "pycpp.h"
 
 using py::Obj;
+using py::typed::Number;
 
 namespace {
+
+template <class F>
+void define(const char* name, py::Params params, F body) {
+    py::set_global(py::name(name), py::function(name, std::move(params), body));
+}
 
 Obj echo(Obj a, Obj b, Obj args, Obj c, Obj kwargs) { return py::tuple({a, b, args, c, kwargs}); }
 
@@ -45,6 +52,36 @@ void define_point() {
         .build();
 }
 
+// The layer's operators and reads, for the tests to hold against Python's own.
+void define_operations() {
+    define("add", {"a", "b"}, [](Obj a, Obj b) { return a + b; });
+    define("sub", {"a", "b"}, [](Obj a, Obj b) { return a - b; });
+    define("mul", {"a", "b"}, [](Obj a, Obj b) { return a * b; });
+    define("div", {"a", "b"}, [](Obj a, Obj b) { return a / b; });
+    define("number_sub", {"a", "b"}, [](Obj a, Obj b) { return (Number(a) - Number(b)).object(); });
+    define("number_mul", {"a", "b"}, [](Obj a, Obj b) { return (Number(a) * Number(b)).object(); });
+    define("number_div", {"a", "b"}, [](Obj a, Obj b) { return (Number(a) / Number(b)).object(); });
+    define("number_gt", {"a", "b"}, [](Obj a, Obj b) { return Number(a) > Number(b); });
+    define("number_lt", {"a", "b"}, [](Obj a, Obj b) { return Number(a) < Number(b); });
+    define("item", {"seq", "index"}, [](Obj seq, Obj index) { return seq[index.as_int()]; });
+    define("key", {"mapping", "key"}, [](Obj mapping, Obj key) { return mapping[key]; });
+    define("get", {"mapping", "key", "fallback"},
+           [](Obj mapping, Obj key, Obj fallback) { return py::get(mapping, key, fallback); });
+    define("append", {"seq", "item"}, [](Obj seq, Obj item) { py::append(seq, item); });
+    define("contains", {"container", "item"}, [](Obj container, Obj item) { return py::contains(container, item); });
+}
+
+// Calls through names and keyword names made once for each call site.
+void define_calls() {
+    define("len_of", {"value"}, [](Obj value) { return py::global("len"_s)(value); });
+    define("hook_twice", {}, [] {
+        py::global("hook"_s)();
+        return py::global("hook"_s)();
+    });
+    define("call_with_keywords", {"f", "x"}, [](Obj f, Obj x) { return f(x, py::kw("b"_s, 20), py::kw("c"_s, 30)); });
+    define("call_method_with_keyword", {"o", "x"}, [](Obj o, Obj x) { return o.call("m"_s, x, py::kw("c"_s, 30)); });
+}
+
 void body(Obj) {
     py::import_module("os.path");
     py::import_from("collections", {"OrderedDict", "namedtuple"});
@@ -70,6 +107,8 @@ void body(Obj) {
     py::set_global("fmt"_s,
                    py::function("fmt", {"value", "spec"}, [](Obj value, Obj spec) { return py::format(value, spec); }));
     define_point();
+    define_operations();
+    define_calls();
     py::set_global("Meta"_s, py::global("type"_s)("Meta"_s, py::tuple({py::global("type"_s)}), py::dict()));
     py::Class("Sub", {py::global("Point"_s)}).attr("kind", "sub"_s).build();
     Obj withMeta = py::global("Meta"_s)("WithMeta"_s, py::tuple({py::global("object"_s)}), py::dict());
