@@ -1,4 +1,4 @@
-// Calls: f(1, py::kw("simple"_s, true)), self.call("stop"_s), f(py::star(seq)).
+// Calls: f(1, py::kw("simple"_s, true)), self.call("stop"_s).
 //
 // Positional and keyword arguments go to one vectorcall as a stack array;
 // an Obj argument is passed as it is (it lives until the end of the calling
@@ -14,7 +14,7 @@
 
 #include <type_traits>
 #include <utility>
-#include <vector>
+#include <initializer_list>
 
 namespace py {
 
@@ -28,12 +28,6 @@ Kw<L> kw(Str<L>, V&& value) {
     return {Obj(std::forward<V>(value))};
 }
 
-// f(*values)
-struct Star {
-    Obj values;
-};
-inline Star star(Obj values) { return {std::move(values)}; }
-
 namespace detail {
 
 template <class T>
@@ -42,8 +36,6 @@ template <Literal L>
 struct is_kw<Kw<L>> : std::true_type {};
 template <class T>
 constexpr bool is_kw_v = is_kw<std::decay_t<T>>::value;
-template <class T>
-constexpr bool is_star_v = std::is_same_v<std::decay_t<T>, Star>;
 
 template <class... A>
 constexpr bool keywords_last() {
@@ -104,41 +96,17 @@ Obj vectorcall_method(PyObject* name, PyObject* kwnames, const O&... args) {
     return Obj::steal(PyObject_VectorcallMethod(name, stack, positional, kwnames));
 }
 
-// The general form, for calls that unpack a sequence.
-class CallArgs {
-public:
-    template <Literal L>
-    void add(Kw<L> k) {
-        keyword(Str<L>(), k.value);
-    }
-    void add(Star s);
-    void add(Obj value) { positional_.push_back(std::move(value)); }
-    Obj invoke(const Obj& callable) const;
-
-private:
-    void keyword(Name name, const Obj& value);
-    std::vector<Obj> positional_;
-    Obj keywords_;
-};
-
 }  // namespace detail
 
 template <class... A>
 Obj Obj::operator()(A&&... args) const {
     static_assert(detail::keywords_last<A...>(), "keyword arguments come after the positional ones");
-    if constexpr ((detail::is_star_v<A> || ...)) {
-        detail::CallArgs call;
-        (call.add(std::forward<A>(args)), ...);
-        return call.invoke(*this);
-    } else {
-        return detail::vectorcall(p_, detail::keyword_names<A...>(), detail::argument(std::forward<A>(args))...);
-    }
+    return detail::vectorcall(p_, detail::keyword_names<A...>(), detail::argument(std::forward<A>(args))...);
 }
 
 template <class... A>
 Obj Obj::call(Name method, A&&... args) const {
     static_assert(detail::keywords_last<A...>(), "keyword arguments come after the positional ones");
-    static_assert(!(detail::is_star_v<A> || ...), "unpack into attr(name)(...) instead");
     return detail::vectorcall_method(method.get(), detail::keyword_names<A...>(), *this,
                                      detail::argument(std::forward<A>(args))...);
 }

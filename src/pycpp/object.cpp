@@ -241,23 +241,6 @@ PyObject* names_tuple(std::initializer_list<PyObject*> names) {
     return t;
 }
 
-void CallArgs::keyword(Name name, const Obj& value) {
-    if (!keywords_.valid()) keywords_ = Obj::steal(PyDict_New());
-    check(PyDict_SetItem(keywords_.get(), name.get(), value.get()));
-}
-
-void CallArgs::add(Star s) {
-    for (Obj value : iterate(s.values)) positional_.push_back(value);
-}
-
-Obj CallArgs::invoke(const Obj& callable) const {
-    Obj args = Obj::steal(PyTuple_New(static_cast<Py_ssize_t>(positional_.size())));
-    for (size_t i = 0; i < positional_.size(); ++i) {
-        PyTuple_SET_ITEM(args.get(), static_cast<Py_ssize_t>(i), Py_NewRef(positional_[i].get()));
-    }
-    return Obj::steal(PyObject_Call(callable.get(), args.get(), keywords_.get()));
-}
-
 }  // namespace detail
 
 }  // namespace py

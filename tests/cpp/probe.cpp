@@ -101,8 +101,8 @@ void body(Obj) {
                            return "caught"_s;
                        }
                    }));
-    py::set_global("call_global"_s, py::function("call_global", {"name", "*args"},
-                                                 [](Obj name, Obj args) { return py::global(name)(py::star(args)); }));
+    py::set_global("call_global"_s, py::function("call_global", {"name", py::Param("arg", py::None())},
+                                                 [](Obj name, Obj arg) { return py::global(name)(arg); }));
     py::set_global("pick"_s, py::function("pick", {"*items", "key"}, [](Obj items, Obj key) { return items[key]; }));
     py::set_global("fmt"_s,
                    py::function("fmt", {"value", "spec"}, [](Obj value, Obj spec) { return py::format(value, spec); }));
