@@ -331,6 +331,19 @@ class Subscripts(unittest.TestCase):
                     self.assertEqual(outcome(probe.contains, container, item),
                                      outcome(lambda c, x: x in c, container, item))
 
+    def test_startswith(self):
+        class Loud(str):
+            def startswith(self, prefix):
+                return "always"
+
+        texts = ["Version: 1", "version", "", "Vé", Loud("x"), b"Version", 5]
+        prefixes = ["Version:", "", "V", ("a", "V"), Loud("V"), b"V", None]
+        for text in texts:
+            for prefix in prefixes:
+                with self.subTest(text=text, prefix=prefix):
+                    self.assertEqual(outcome(probe.startswith, text, prefix),
+                                     outcome(lambda t, p: bool(t.startswith(p)), text, prefix))
+
 
 class GlobalNames(unittest.TestCase):
     def test_each_change_takes_effect_at_the_next_use(self):

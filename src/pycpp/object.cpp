@@ -137,6 +137,13 @@ bool contains(const Obj& container, const Obj& item) {
     return check(PySequence_Contains(container.get(), item.get())) == 1;
 }
 
+bool startswith(const Obj& text, const Obj& prefix) {
+    if (PyUnicode_CheckExact(text.get()) && PyUnicode_CheckExact(prefix.get())) {
+        return check(static_cast<int>(PyUnicode_Tailmatch(text.get(), prefix.get(), 0, PY_SSIZE_T_MAX, -1))) == 1;
+    }
+    return text.call("startswith"_s, prefix).truthy();
+}
+
 void append(const Obj& list, const Obj& item) {
     if (PyList_CheckExact(list.get())) {
         check(PyList_Append(list.get(), item.get()));

@@ -147,6 +147,8 @@ Obj name(const char* text);
 Py_ssize_t len(const Obj& o);
 // item in container
 bool contains(const Obj& container, const Obj& item);
+// if text.startswith(prefix):
+bool startswith(const Obj& text, const Obj& prefix);
 // list.append(item)
 void append(const Obj& list, const Obj& item);
 // mapping.get(key, fallback)

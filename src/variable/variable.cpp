@@ -37,7 +37,7 @@ Obj readLines(const Obj& path) {
 Obj getVersionFromOpkg(Obj fileName) {
     Obj path = Obj(kOpkgInfo) + py::str(fileName) + ".control"_s;
     for (Obj line : py::iterate(readLines(path))) {
-        if (line.call("startswith"_s, "Version:"_s).truthy()) {
+        if (py::startswith(line, "Version:"_s)) {
             Obj rest = line[py::slice(9, py::None())];
             return rest.call("split"_s, "+"_s)[0].call("strip"_s);
         }

@@ -69,6 +69,7 @@ void define_operations() {
            [](Obj mapping, Obj key, Obj fallback) { return py::get(mapping, key, fallback); });
     define("append", {"seq", "item"}, [](Obj seq, Obj item) { py::append(seq, item); });
     define("contains", {"container", "item"}, [](Obj container, Obj item) { return py::contains(container, item); });
+    define("startswith", {"text", "prefix"}, [](Obj text, Obj prefix) { return py::startswith(text, prefix); });
 }
 
 // Calls through names and keyword names made once for each call site.
