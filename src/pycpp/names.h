@@ -78,7 +78,6 @@ public:
     constexpr Text(const char* text) noexcept : text_(text) {}
     Text(const Text&) = delete;
     Text& operator=(const Text&) = delete;
-    const char* c_str() const noexcept { return text_; }
     operator Name() const {
         if (!object_) object_ = detail::intern(text_, std::strlen(text_));
         return Name(object_);
