@@ -24,6 +24,13 @@ Namespaces& namespaces() {
     return *spaces;
 }
 
+// The namespaces of a module that has been bound.
+Namespaces& bound() {
+    Namespaces& spaces = namespaces();
+    if (!spaces.globals) raise(PyExc_SystemError, "module not initialised");
+    return spaces;
+}
+
 // Any change to either namespace (a name bound, rebound or removed, or the
 // dict going away) makes every look-up noted before it stale.
 int namespace_changed(PyDict_WatchEvent, PyObject*, PyObject*, PyObject*) {
@@ -43,10 +50,7 @@ void watch(Namespaces& spaces) {
     spaces.watched = true;
 }
 
-PyObject* globals() {
-    module();
-    return namespaces().globals;
-}
+PyObject* globals() { return bound().globals; }
 
 // Looks `key` up in `dict`; null when it is absent.
 PyObject* lookup(PyObject* dict, PyObject* key) {
@@ -56,8 +60,8 @@ PyObject* lookup(PyObject* dict, PyObject* key) {
 }
 
 PyObject* lookup_global(Name name) {
-    Namespaces& spaces = namespaces();
-    PyObject* value = lookup(globals(), name.get());
+    Namespaces& spaces = bound();
+    PyObject* value = lookup(spaces.globals, name.get());
     if (!value) value = lookup(spaces.builtins, name.get());
     if (!value) {
         PyErr_Format(PyExc_NameError, "name '%U' is not defined", name.get());
@@ -77,11 +81,7 @@ PyObject* lookup_global(Name name) {
     watch(spaces);
 }
 
-Obj module() {
-    const Obj& bound = namespaces().module;
-    if (!bound.valid()) raise(PyExc_SystemError, "module not initialised");
-    return bound;
-}
+Obj module() { return bound().module; }
 
 namespace detail {
 

@@ -70,6 +70,10 @@ template <class... A>
 PyObject* keyword_names() {
     return collect<Names<>, std::decay_t<A>...>::type::get();
 }
+template <class... A>
+constexpr size_t positional_count() {
+    return (size_t{0} + ... + (is_kw_v<A> ? 0 : 1));
+}
 
 // The Obj a call passes for each argument.
 inline const Obj& argument(const Obj& o) { return o; }
@@ -83,16 +87,14 @@ Obj argument(T&& value) {
 }
 
 template <class... O>
-Obj vectorcall(PyObject* callable, PyObject* kwnames, const O&... args) {
+Obj vectorcall(PyObject* callable, size_t positional, PyObject* kwnames, const O&... args) {
     PyObject* stack[] = {nullptr, args.get()...};
-    size_t positional = sizeof...(O) - (kwnames ? static_cast<size_t>(PyTuple_GET_SIZE(kwnames)) : 0);
     return Obj::steal(PyObject_Vectorcall(callable, stack + 1, positional | PY_VECTORCALL_ARGUMENTS_OFFSET, kwnames));
 }
 
 template <class... O>
-Obj vectorcall_method(PyObject* name, PyObject* kwnames, const O&... args) {
+Obj vectorcall_method(PyObject* name, size_t positional, PyObject* kwnames, const O&... args) {
     PyObject* stack[] = {args.get()...};
-    size_t positional = sizeof...(O) - (kwnames ? static_cast<size_t>(PyTuple_GET_SIZE(kwnames)) : 0);
     return Obj::steal(PyObject_VectorcallMethod(name, stack, positional, kwnames));
 }
 
@@ -101,14 +103,15 @@ Obj vectorcall_method(PyObject* name, PyObject* kwnames, const O&... args) {
 template <class... A>
 Obj Obj::operator()(A&&... args) const {
     static_assert(detail::keywords_last<A...>(), "keyword arguments come after the positional ones");
-    return detail::vectorcall(p_, detail::keyword_names<A...>(), detail::argument(std::forward<A>(args))...);
+    return detail::vectorcall(p_, detail::positional_count<A...>(), detail::keyword_names<A...>(),
+                              detail::argument(std::forward<A>(args))...);
 }
 
 template <class... A>
 Obj Obj::call(Name method, A&&... args) const {
     static_assert(detail::keywords_last<A...>(), "keyword arguments come after the positional ones");
-    return detail::vectorcall_method(method.get(), detail::keyword_names<A...>(), *this,
-                                     detail::argument(std::forward<A>(args))...);
+    return detail::vectorcall_method(method.get(), 1 + detail::positional_count<A...>(), detail::keyword_names<A...>(),
+                                     *this, detail::argument(std::forward<A>(args))...);
 }
 
 }  // namespace py

@@ -35,7 +35,7 @@ struct Signature {
 [[gnu::cold]] Signature::Signature(Params declared) : params(std::move(declared)), count(params.size()) {
     positional = count;
     for (size_t i = 0; i < count; ++i) {
-        names.push_back(Obj::steal(PyUnicode_InternFromString(params[i].name.c_str())));
+        names.push_back(py::name(params[i].name.c_str()));
         if (params[i].kind == Param::Star) star = i;
         if (params[i].kind == Param::StarStar) starstar = i;
         if (params[i].kind != Param::Plain && positional == count) positional = i;

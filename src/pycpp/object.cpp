@@ -1,5 +1,6 @@
 #include "object.h"
 
+#include <cstring>
 #include <string_view>
 
 #include "typed.h"
@@ -82,12 +83,7 @@ Obj Obj::operator[](const Obj& key) const {
 Obj Obj::item(long long index) const {
     auto i = static_cast<Py_ssize_t>(index);
     if (i != index) return (*this)[Obj(index)];
-    if (Obj value = typed::list_item(p_, i); value.valid()) return value;
-    if (PyTuple_CheckExact(p_)) {
-        Py_ssize_t size = PyTuple_GET_SIZE(p_);
-        if (i < 0) i += size;
-        if (i >= 0 && i < size) return borrow(PyTuple_GET_ITEM(p_, i));
-    }
+    if (Obj value = typed::item(p_, i); value.valid()) return value;
     return (*this)[Obj(index)];
 }
 
@@ -125,7 +121,7 @@ double Obj::as_double() const {
 
 Obj None() { return Obj::borrow(Py_None); }
 
-Obj name(const char* text) { return Obj::steal(PyUnicode_InternFromString(text)); }
+Obj name(const char* text) { return Obj::steal(detail::intern(text, std::strlen(text))); }
 
 Py_ssize_t len(const Obj& o) {
     Py_ssize_t n = PyObject_Size(o.get());

@@ -17,11 +17,13 @@ std::optional<double> exact_double(PyObject* o) {
     return static_cast<double>(value);
 }
 
-Obj list_item(PyObject* seq, Py_ssize_t i) {
-    if (!PyList_CheckExact(seq)) return Obj();
-    Py_ssize_t size = PyList_GET_SIZE(seq);
+Obj item(PyObject* seq, Py_ssize_t i) {
+    bool list = PyList_CheckExact(seq);
+    if (!list && !PyTuple_CheckExact(seq)) return Obj();
+    Py_ssize_t size = Py_SIZE(seq);
     if (i < 0) i += size;
-    return i >= 0 && i < size ? Obj::borrow(PyList_GET_ITEM(seq, i)) : Obj();
+    if (i < 0 || i >= size) return Obj();
+    return Obj::borrow(list ? PyList_GET_ITEM(seq, i) : PyTuple_GET_ITEM(seq, i));
 }
 
 PyObject* dict_item(PyObject* d, PyObject* key) {

@@ -16,9 +16,9 @@ namespace py::typed {
 // The value of an exact float, or of an exact int that a double holds exactly.
 std::optional<double> exact_double(PyObject* o);
 
-// seq[i] (i from the end when negative) of an exact list; invalid when `seq`
-// is not one or i is out of range.
-Obj list_item(PyObject* seq, Py_ssize_t i);
+// seq[i] (i from the end when negative) of an exact list or tuple; invalid
+// when `seq` is neither or i is out of range.
+Obj item(PyObject* seq, Py_ssize_t i);
 
 // d[key] of an exact dict, borrowed; null when `d` is not one or holds no such
 // key. An error of the look-up itself throws. The look-up may run a key's

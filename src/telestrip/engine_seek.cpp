@@ -32,7 +32,7 @@ struct Scale {
 
     Number at(long long p, const Obj& key) const {
         auto index = static_cast<Py_ssize_t>(p);
-        Obj line = index == p ? py::typed::list_item(lines.get(), index) : Obj();
+        Obj line = index == p ? py::typed::item(lines.get(), index) : Obj();
         PyObject* ticks = line.valid() ? py::typed::dict_item(line.get(), key.get()) : nullptr;
         auto value = ticks ? py::typed::exact_double(ticks) : std::nullopt;
         if (value && ratio.value()) return Number(*value / 90.0 * *ratio.value());
