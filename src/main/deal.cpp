@@ -11,7 +11,7 @@ Obj emptyLists(int count) {
 }
 
 Obj newCard(const Obj& self, const Obj& rank, const Obj& suit, int wId) {
-    bool red = suit == Obj("D"_s) || suit == Obj("H"_s);
+    bool red = suit == "D"_s || suit == "H"_s;
     return py::dict({{"code"_s, rank + suit},
                      {"rank"_s, self.call("get_rank_val"_s, rank)},
                      {"suit"_s, suit},

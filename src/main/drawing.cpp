@@ -73,7 +73,7 @@ void drawHeldCards(const Obj& self, const Obj& x, const Obj& y) {
 }  // namespace
 
 void refresh_ui(Obj self) {
-    self["score_label"_s].call("setText"_s, Obj("Score: %d"_s) % self.attr("score"_s));
+    self["score_label"_s].call("setText"_s, "Score: %d"_s % self.attr("score"_s));
     self.call("update_dynamic_help"_s);
     for (int i = 0; i < kCards; ++i) cardWidget(self, i).call("hide"_s);
     for (int c = 0; c < kColumns; ++c) drawColumn(self, c);
@@ -121,7 +121,7 @@ void update_dynamic_help(Obj self) {
     if (held == 1) {
         text = "CARD GRABBED"_s;
     } else if (held > 1) {
-        text = Obj("SEQUENCE GRABBED: %d CARDS (USE UP/DOWN TO RESIZE)"_s) % Obj(static_cast<long long>(held));
+        text = "SEQUENCE GRABBED: %d CARDS (USE UP/DOWN TO RESIZE)"_s % Obj(static_cast<long long>(held));
     }
     self["dynamic_info"_s].call("setText"_s, text.call("upper"_s));
 }

@@ -53,7 +53,7 @@ Py_ssize_t runStart(const Obj& column) {
 
 // Turns face up the card that the held cards uncovered in their column.
 void uncoverSource(const Obj& self) {
-    if (self.attr("source_type"_s) != Obj("tableau"_s)) return;
+    if (self.attr("source_type"_s) != "tableau"_s) return;
     Obj column = self.attr("tableau"_s)[self.attr("source_idx"_s)];
     if (!column.truthy() || top(column)["visible"_s].truthy()) return;
     top(column).setitem("visible"_s, true);
@@ -129,13 +129,13 @@ void return_to_source(Obj self) {
     Obj sourceType = self.attr("source_type"_s);
     Obj index = self.attr("source_idx"_s);
     Obj held = self.attr("selected_cards"_s);
-    if (sourceType == Obj("tableau"_s)) {
+    if (sourceType == "tableau"_s) {
         self.attr("tableau"_s)[index].call("extend"_s, held);
         self.set("cursor_idx"_s, index);
-    } else if (sourceType == Obj("waste"_s)) {
+    } else if (sourceType == "waste"_s) {
         self.attr("waste"_s).call("extend"_s, held);
         self.set("cursor_idx"_s, kWaste);
-    } else if (sourceType == Obj("foundation"_s)) {
+    } else if (sourceType == "foundation"_s) {
         self.attr("foundation"_s)[index].call("extend"_s, held);
         self.set("cursor_idx"_s, index + kFirstFoundation);
     }

@@ -7,7 +7,7 @@ namespace plugin {
 namespace {
 
 Obj menu(Obj menuid) {
-    if (menuid == Obj("system"_s)) {
+    if (menuid == "system"_s) {
         Obj entry = py::tuple({tr("CPU Control"_s), py::global("startBooster"_s), "CPU Control"_s, py::None()});
         return py::list({entry});
     }

@@ -23,7 +23,7 @@ void assign(const Obj& value, Obj (*node)(), py::Name name) { node().set(name, v
 }  // namespace
 
 bool isBrcmBuild(const Obj& build) {
-    return build == Obj("osmio4k"_s) || build == Obj("osmio4kplus"_s) || build == Obj("osmini4k"_s);
+    return build == "osmio4k"_s || build == "osmio4kplus"_s || build == "osmini4k"_s;
 }
 
 Obj brcm() { return plugins().attr("brcm"_s); }

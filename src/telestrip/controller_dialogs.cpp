@@ -12,7 +12,7 @@ Obj choiceIndex(const Obj& choices, const Obj& text) {
     } catch (py::Error&) {
         if (!py::clear_if(PyExc_ValueError)) throw;
     }
-    py::print(Obj("[SubsControllerDVB] Vraćena vrijednost '"_s) + text + "' nije u listi. Defaultam na 0."_s);
+    py::print("[SubsControllerDVB] Vraćena vrijednost '"_s + text + "' nije u listi. Defaultam na 0."_s);
     return 0;
 }
 
@@ -24,7 +24,7 @@ void openChooser(const Obj& self) {
         py::print("[ERROR] No subtitles available to open SubtitleChooser"_s);
         return;
     }
-    py::print(Obj("[DEBUG] Opening SubtitleChooser with "_s) + py::str(py::len(rows)) + " items"_s);
+    py::print("[DEBUG] Opening SubtitleChooser with "_s + py::str(py::len(rows)) + " items"_s);
     self.attr("session"_s)
         .call("openWithCallback"_s, self.attr("onSubtitleChoose"_s), py::global("SubtitleChooser"_s), rows, position);
     py::print("[DEBUG] SubtitleChooser opened successfully"_s);
@@ -58,7 +58,7 @@ void openSubtitleChooser(Obj self) {
             py::restore_error(error);
             throw;
         }
-        py::print(Obj("[ERROR] Failed to open SubtitleChooser: "_s) + py::str(error));
+        py::print("[ERROR] Failed to open SubtitleChooser: "_s + py::str(error));
     }
 }
 

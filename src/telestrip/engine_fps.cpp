@@ -61,7 +61,7 @@ Obj rowLine(const Obj& row) {
     Obj start = py::format(format_hms_ms(row["start"_s]), "<14"_s);
     Obj end = py::format(format_hms_ms(row["end"_s]), "<14"_s);
     Obj text = row["text"_s].call("split"_s, "\n"_s)[0].call("strip"_s);
-    return Obj("#"_s) + index + " | Start: "_s + start + " | End: "_s + end + " | Text: "_s + text;
+    return "#"_s + index + " | Start: "_s + start + " | End: "_s + end + " | Text: "_s + text;
 }
 
 void printFirstRows(const Obj& rows) {
@@ -99,19 +99,19 @@ void print_current_fps_status(Obj self) {
     Obj rule = std::string(70, '-');
     py::print(rule);
     Obj clock = py::global("time"_s).call("strftime"_s, "%H:%M:%S"_s);
-    py::print(Obj("["_s) + clock + "] --- DEBUG STATUS FPS & RATIO ---"_s);
-    py::print(Obj("Video FPS (Detected): "_s) + py::format(py::global("getFps"_s)(self.attr("session"_s)), ".3f"_s));
+    py::print("["_s + clock + "] --- DEBUG STATUS FPS & RATIO ---"_s);
+    py::print("Video FPS (Detected): "_s + py::format(py::global("getFps"_s)(self.attr("session"_s)), ".3f"_s));
     Obj subsFps = self.attr("nominalSubsFps"_s);
     if (subsFps.is_none()) subsFps = self.call("getSubsFps"_s);
-    py::print(Obj("Subs FPS (Nominal/Set): "_s) + py::format(subsFps, ".3f"_s));
-    py::print(Obj("Calculated FPS Ratio: "_s) + py::format(self.attr("fpsRatio"_s), ".4f"_s));
+    py::print("Subs FPS (Nominal/Set): "_s + py::format(subsFps, ".3f"_s));
+    py::print("Calculated FPS Ratio: "_s + py::format(self.attr("fpsRatio"_s), ".4f"_s));
     printFirstRows(rows);
     py::print(rule);
 }
 
 void setSubsFps(Obj self, Obj subsFps) {
     self.set("nominalSubsFps"_s, subsFps);
-    py::print(Obj("[SubsEngineDVB] setSubsFps - setting fps to "_s) + py::str(subsFps));
+    py::print("[SubsEngineDVB] setSubsFps - setting fps to "_s + py::str(subsFps));
     Obj video = videoFps(self);
     if (video.is_none()) {
         py::print("[SubsEngineDVB] setSubsFps - cannot get video fps!"_s);

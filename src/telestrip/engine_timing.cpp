@@ -65,10 +65,10 @@ void doWait(Obj self) {
         return;
     }
     if (diff >= Obj(0)) {
-        py::print(Obj("[SubsEngineDVB] sub shown sooner by "_s) + py::str(diff) + " ms"_s);
+        py::print("[SubsEngineDVB] sub shown sooner by "_s + py::str(diff) + " ms"_s);
         self.set("delay"_s, 0);
     } else {
-        py::print(Obj("[SubsEngineDVB] sub shown later by "_s) + py::str(py::abs(diff)) + " ms"_s);
+        py::print("[SubsEngineDVB] sub shown later by "_s + py::str(py::abs(diff)) + " ms"_s);
         self.set("delay"_s, diff);
     }
     showDue(self);

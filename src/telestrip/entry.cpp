@@ -68,7 +68,7 @@ void applyVideoFps(const Obj& self, const Obj& engine) {
         py::print("[LyrataDVB] Upozorenje: Nije moguće dobiti Video FPS za automatsko postavljanje."_s);
         return;
     }
-    py::print(Obj("[LyrataDVB] Automatsko postavljanje FPS titla na Video FPS: "_s) + py::str(videoFps));
+    py::print("[LyrataDVB] Automatsko postavljanje FPS titla na Video FPS: "_s + py::str(videoFps));
     engine.call("setSubsFps"_s, videoFps);
 }
 

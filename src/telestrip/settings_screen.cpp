@@ -20,7 +20,7 @@ Obj hint(const Obj& text) {
 }
 
 Obj ratioLabel(const ManualRatio& ratio) {
-    Obj label = Obj("Override Ratio for "_s) + py::format(ratio.rate, ".3f"_s) + " (Standard is 1.0000)"_s;
+    Obj label = "Override Ratio for "_s + py::format(ratio.rate, ".3f"_s) + " (Standard is 1.0000)"_s;
     return tr(label);
 }
 

@@ -62,7 +62,7 @@ void body(Obj) {
     Obj today = py::global("datetime"_s).attr("date"_s).call("today"_s);
     py::set_global("GODINA"_s, py::str(today.attr("year"_s)));
     py::set_global("PLUGIN_PATH"_s,
-                   Obj("/usr/lib/enigma2/python/Plugins/Extensions/"_s) + py::str(py::global("FOLDER_NAME"_s)) + "/"_s);
+                   "/usr/lib/enigma2/python/Plugins/Extensions/"_s + py::str(py::global("FOLDER_NAME"_s)) + "/"_s);
     py::set_global("FONT_FOLDER"_s, py::str(py::global("PLUGIN_PATH"_s)) + "fonts/"_s);
     py::set_global("PLUGIN_VERSION"_s, py::global("getVersionFromOpkg"_s)("enigma2-plugin-extensions-orvaneimages"_s));
 
