@@ -7,20 +7,6 @@
 
 namespace py {
 
-namespace detail {
-
-std::vector<const Obj*>* constructed = nullptr;
-
-// A note that cannot be taken only hides that reference from the collector.
-void note_constructed(const Obj* o) noexcept {
-    try {
-        constructed->push_back(o);
-    } catch (...) {
-    }
-}
-
-}  // namespace detail
-
 void raise(PyObject* type, const std::string& message) {
     PyErr_SetString(type, message.c_str());
     throw Error{};
