@@ -117,6 +117,8 @@ class Functions(unittest.TestCase):
             probe.fail("python")
         with self.assertRaisesRegex(RuntimeError, "plain C\\+\\+ failure"):
             probe.fail("cpp")
+        with self.assertRaises(MemoryError):
+            probe.fail("memory")
 
     def test_except_clause(self):
         def raise_(error):

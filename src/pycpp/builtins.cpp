@@ -116,16 +116,6 @@ Obj dict(std::initializer_list<std::pair<Obj, Obj>> items) {
     return d;
 }
 
-bool clear_if(PyObject* type) {
-    if (!PyErr_ExceptionMatches(type)) return false;
-    PyErr_Clear();
-    return true;
-}
-
-Obj take_error() { return Obj::steal(PyErr_GetRaisedException()); }
-
-void restore_error(Obj exception) { PyErr_SetRaisedException(exception.release()); }
-
 [[gnu::cold]] Obj import_module(const char* dotted) {
     Obj top = Obj::steal(PyImport_ImportModuleLevelObject(Obj(dotted).get(), globals(), nullptr, nullptr, 0));
     std::string name(dotted);

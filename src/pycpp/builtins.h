@@ -1,4 +1,4 @@
-// Containers, error handling and the module's global namespace.
+// Containers and the module's global namespace.
 #pragma once
 
 #include <initializer_list>
@@ -11,26 +11,6 @@ namespace py {
 Obj tuple(std::initializer_list<Obj> items = {});
 Obj list(std::initializer_list<Obj> items = {});
 Obj dict(std::initializer_list<std::pair<Obj, Obj>> items = {});
-
-// Inside `catch (py::Error&)`: when the pending error is an instance of `type`,
-// clears it and returns true ("except type:"); otherwise leaves it set.
-bool clear_if(PyObject* type = PyExc_Exception);
-// try: body() / except type: pass. Returns whether `body` ran to its end;
-// an error of another type travels on.
-template <class F>
-bool suppress(F&& body, PyObject* type = PyExc_Exception) {
-    try {
-        body();
-        return true;
-    } catch (Error&) {
-        if (!clear_if(type)) throw;
-        return false;
-    }
-}
-// Takes the pending error out of the interpreter and returns the exception object.
-Obj take_error();
-// Sets the exception object as the pending error again.
-void restore_error(Obj exception);
 
 // The module being run. Globals are looked up in its namespace, then in the
 // builtins, as they stand at each use, as Python code does: a name's look-up

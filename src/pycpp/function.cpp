@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "builtins.h"
-#include "entry.h"
+#include "errors.h"
 
 namespace py {
 namespace {

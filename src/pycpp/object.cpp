@@ -7,13 +7,6 @@
 
 namespace py {
 
-void raise(PyObject* type, const std::string& message) {
-    PyErr_SetString(type, message.c_str());
-    throw Error{};
-}
-
-void throw_error() { throw Error{}; }
-
 namespace detail {
 
 PyObject* intern(const char* text, std::size_t size) {

@@ -16,27 +16,10 @@
 #include <type_traits>
 #include <utility>
 
+#include "errors.h"
 #include "names.h"
 
 namespace py {
-
-// Thrown when a Python error is set. Entry points hand the error back to the
-// interpreter; code that needs "except" semantics catches it explicitly.
-struct Error {};
-
-// Sets a Python error of the given type and throws Error.
-[[noreturn]] void raise(PyObject* type, const std::string& message);
-[[noreturn]] void throw_error();
-
-// Turn a failed C API result (null or -1) into Error.
-inline PyObject* check(PyObject* result) {
-    if (!result) throw_error();
-    return result;
-}
-inline int check(int status) {
-    if (status == -1 && PyErr_Occurred()) throw_error();
-    return status;
-}
 
 class Obj {
 public:

@@ -3,7 +3,7 @@
 
 #include "builtins.h"
 #include "classes.h"
-#include "entry.h"
+#include "errors.h"
 #include "function.h"
 #include "module.h"
 #include "object.h"

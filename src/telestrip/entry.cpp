@@ -46,20 +46,21 @@ Obj encodings(const Obj& self) {
 // The lines of `subfile`; an invalid Obj after a load error, which the viewer is warned of.
 Obj load(const Obj& self, const Obj& subfile) {
     Obj loader = py::global("SubsLoader"_s)(py::global("PARSERS"_s), encodings(self));
-    try {
-        Obj fps = py::global("getFps"_s)(self.attr("session"_s));
-        return py::unpack(loader.call("load"_s, subfile, py::kw("fps"_s, fps)), 2)[0];
-    } catch (py::Error&) {
-        Obj error = py::take_error();
-        for (const auto& [type, text] : kLoadWarnings) {
-            if (error.isinstance(py::global(py::name(type)))) {
-                warn(self, Obj(text));
-                return Obj();
+    return py::except_(
+        PyExc_BaseException,
+        [&] {
+            Obj fps = py::global("getFps"_s)(self.attr("session"_s));
+            return py::unpack(loader.call("load"_s, subfile, py::kw("fps"_s, fps)), 2)[0];
+        },
+        [&](Obj error) {
+            for (const auto& [type, text] : kLoadWarnings) {
+                if (error.isinstance(py::global(py::name(type)))) {
+                    warn(self, Obj(text));
+                    return Obj();
+                }
             }
-        }
-        py::restore_error(error);
-        throw;
-    }
+            py::raise(error);
+        });
 }
 
 void applyVideoFps(const Obj& self, const Obj& engine) {

@@ -1,4 +1,5 @@
 // A module built only for the tests: exercises the shared layer directly.
+#include <new>
 #include <stdexcept>
 #include <utility>
 
@@ -103,15 +104,11 @@ void body(Obj) {
     py::set_global("holding_repeated"_s, py::function("holding_repeated", {"target", "times"}, holding_repeated));
     py::set_global("fail"_s, py::function("fail", {"kind"}, [](Obj kind) -> Obj {
                        if (kind.text() == "cpp") throw std::runtime_error("plain C++ failure");
+                       if (kind.text() == "memory") throw std::bad_alloc();
                        return py::global("int"_s)("not a number"_s);
                    }));
-    py::set_global("catch_value_error"_s, py::function("catch_value_error", {"fn"}, [](Obj fn) -> Obj {
-                       try {
-                           return fn();
-                       } catch (py::Error&) {
-                           if (!py::clear_if(PyExc_ValueError)) throw;
-                           return "caught"_s;
-                       }
+    py::set_global("catch_value_error"_s, py::function("catch_value_error", {"fn"}, [](Obj fn) {
+                       return py::except_(PyExc_ValueError, [&] { return fn(); }, [](Obj) { return Obj("caught"_s); });
                    }));
     py::set_global("call_global"_s, py::function("call_global", {"name", py::Param("arg", py::None())},
                                                  [](Obj name, Obj arg) { return py::global(name)(arg); }));
