@@ -39,13 +39,15 @@ namespace detail {
 // never current.
 extern unsigned long long globals_version;
 
-// A global's value as last looked up, borrowed from its namespace.
+// A global's value as last looked up. It is borrowed from its namespace:
+// while the version is current, no namespace has changed since, so the
+// namespace still holds it.
 struct GlobalCache {
     unsigned long long version = 0;
     PyObject* value = nullptr;
 };
 // Looks `name` up and notes the value in `cache`; NameError when it is unbound.
-PyObject* look_up(Name name, GlobalCache& cache);
+Obj look_up(Name name, GlobalCache& cache);
 
 }  // namespace detail
 
@@ -53,7 +55,7 @@ template <detail::Literal L>
 Obj global(Str<L> name) {
     static detail::GlobalCache cache;
     if (cache.version == detail::globals_version) return Obj::borrow(cache.value);
-    return Obj::borrow(detail::look_up(name, cache));
+    return detail::look_up(name, cache);
 }
 
 }  // namespace py
