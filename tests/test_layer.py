@@ -174,6 +174,8 @@ class Classes(unittest.TestCase):
         self.assertEqual(Point.__qualname__, "Point")
         names = [n for n in vars(Point) if not n.startswith("__") or n == "__init__"]
         self.assertEqual(names, ["ORIGIN", "kind", "__init__", "getX", "setX", "x", "norm1", "scaled"])
+        # interned, as a class statement's names are
+        self.assertTrue(all(sys.intern(name) is name for name in vars(Point)))
 
     def test_methods_bind_and_state_is_in_attributes(self):
         p = probe.Point(3, y=-4)

@@ -103,6 +103,10 @@ Obj global(Name name) { return lookup_global(name); }
 
 void set_global(Name name, const Obj& value) { check(PyDict_SetItem(globals(), name.get(), value.get())); }
 
+Obj tr(const Obj& text) { return global("_"_s)(text); }
+
+void assign(const Obj& value, Obj (*node)(), Name name) { node().set(name, value); }
+
 Obj tuple(std::initializer_list<Obj> items) {
     Obj t = Obj::steal(PyTuple_New(static_cast<Py_ssize_t>(items.size())));
     Py_ssize_t i = 0;

@@ -27,6 +27,12 @@ Obj import_module(const char* dotted);
 // Leading dots make the import relative to the module's package.
 void import_from(const char* dotted, std::initializer_list<const char*> names);
 
+// _(text): the translation the module's namespace names `_`.
+Obj tr(const Obj& text);
+
+// node().name = value, in Python's order: the value is worked out before the node is looked up.
+void assign(const Obj& value, Obj (*node)(), Name name);
+
 // print(*args) through the module's `print`.
 template <class... A>
 void print(A&&... args) {

@@ -23,7 +23,7 @@ Obj joined(std::initializer_list<Obj> parts) {
 
 namespace {
 
-const char* const kFpsChoices[] = {"23.976", "24.000", "25.000", "29.970", "30.000", "50.000", "59.940"};
+const py::Text kFpsChoices[] = {"23.976", "24.000", "25.000", "29.970", "30.000", "50.000", "59.940"};
 
 // The ten labels in creation order, each with its first text: what comes before
 // the translation, the text to translate (none: an empty label), and what follows.
@@ -69,11 +69,11 @@ const char* const kActions[][3] = {
 
 Obj fpsChoices() {
     Obj choices = py::list();
-    for (const char* choice : kFpsChoices) choices.call("append"_s, Obj(choice));
+    for (const py::Text& choice : kFpsChoices) py::append(choices, choice);
     return choices;
 }
 
-void appendTo(const Obj& hooks, const Obj& fn) { hooks.call("append"_s, fn); }
+void appendTo(const Obj& hooks, const Obj& fn) { py::append(hooks, fn); }
 
 void subscribe(const Obj& self, const Obj& engine) {
     self.set("engine"_s, engine);
@@ -85,7 +85,7 @@ void subscribe(const Obj& self, const Obj& engine) {
 // A rate is taken only when its text is one of the standard rates.
 Obj providedRate(const Obj& self, Obj subtitlesFps) {
     if (subtitlesFps.truthy()) subtitlesFps = py::global("fps_float"_s)(subtitlesFps);
-    if (subtitlesFps.truthy() && self.attr("fpsChoices"_s).call("__contains__"_s, textForm(subtitlesFps)).truthy()) {
+    if (subtitlesFps.truthy() && py::contains(self.attr("fpsChoices"_s), textForm(subtitlesFps))) {
         return subtitlesFps;
     }
     return py::None();

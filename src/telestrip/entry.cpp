@@ -33,8 +33,8 @@ Obj getTitleList(Obj self) {
     Obj screens = self.attr("session"_s).attr("screen"_s);
     Obj now = screens["Event_Now"_s].call("getEvent"_s);
     Obj next = screens["Event_Next"_s].call("getEvent"_s);
-    if (now.truthy()) titles.call("append"_s, now.call("getEventName"_s));
-    if (next.truthy()) titles.call("append"_s, next.call("getEventName"_s));
+    if (now.truthy()) py::append(titles, now.call("getEventName"_s));
+    if (next.truthy()) py::append(titles, next.call("getEventName"_s));
     return titles;
 }
 
