@@ -142,14 +142,14 @@ void abort(Obj self) {
 void defineSetupScreen() {
     py::Class("BrcmFRQ", {py::global("ConfigListScreen"_s), py::global("Screen"_s)})
         .def("__init__", {"self", "session", py::Param("args", py::None())}, init)
-        .def("createSetup", {"self"}, createSetup)
-        .def("getcurrentData", {"self"}, getcurrentData)
-        .def("changedEntry", {"self"}, changedEntry)
-        .def("newConfig", {"self"}, newConfig)
-        .def("abort", {"self"}, abort)
-        .def("save", {"self"}, save)
-        .def("cancel", {"self"}, cancel)
-        .def("Test", {"self"}, test)
+        .def("createSetup", createSetup)
+        .def("getcurrentData", getcurrentData)
+        .def("changedEntry", changedEntry)
+        .def("newConfig", newConfig)
+        .def("abort", abort)
+        .def("save", save)
+        .def("cancel", cancel)
+        .def("Test", test)
         .build();
 }
 

@@ -95,15 +95,15 @@ Obj dict_to_tuple(Obj dict_list) {
 
 }  // namespace
 
-void define_SubtitleChooser() {
+void defineSubtitleChooser() {
     py::Class("SubtitleChooser", {py::global("Screen"_s)})
         .attr("skin", Obj(kSkin))
         .def("__init__", {"self", "session", "subsList", "currentIndex"}, init)
-        .def("jumpToFirstSubtitle", {"self"}, jumpToFirstSubtitle)
-        .def("jumpToLastSubtitle", {"self"}, jumpToLastSubtitle)
-        .def("selectSubtitle", {"self"}, selectSubtitle)
-        .def("updateSubtitleList", {"self"}, updateSubtitleList)
-        .def("setInitialSelection", {"self"}, setInitialSelection)
+        .def("jumpToFirstSubtitle", jumpToFirstSubtitle)
+        .def("jumpToLastSubtitle", jumpToLastSubtitle)
+        .def("selectSubtitle", selectSubtitle)
+        .def("updateSubtitleList", updateSubtitleList)
+        .def("setInitialSelection", setInitialSelection)
         .def("format_time", {"self", "seconds"}, format_time)
         .build();
     py::set_global("dict_to_tuple"_s, py::function("dict_to_tuple", {"dict_list"}, dict_to_tuple));

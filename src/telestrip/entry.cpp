@@ -101,14 +101,14 @@ void subsControllerCB(Obj self) { self.attr("session"_s).call("deleteDialog"_s, 
 
 }  // namespace
 
-void define_LyrataDVB() {
+void defineLyrataDVB() {
     py::Class("LyrataDVB", {py::global("object"_s)})
         .def("__init__", {"self", "session"}, init)
-        .def("getTitleList", {"self"}, getTitleList)
+        .def("getTitleList", getTitleList)
         .def("subsChooserCB",
              {"self", py::Param("subfile", py::None()), py::Param("embeddedSubtitle", py::None()),
               py::Param("forceReload", false)},
              subsChooserCB)
-        .def("subsControllerCB", {"self"}, subsControllerCB)
+        .def("subsControllerCB", subsControllerCB)
         .build();
 }

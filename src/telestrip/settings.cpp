@@ -24,7 +24,7 @@ Obj onOff() { return py::global("ConfigOnOff"_s)(py::kw("default"_s, true)); }
 
 Obj dvbSettings() { return lyrata().attr("dvb"_s); }
 
-void define_settings() {
+void defineSettings() {
     assign(py::global("ConfigSubsection"_s)(), plugins, "lyrata"_s);
     assign(py::global("ConfigSubsection"_s)(), lyrata, "dvb"_s);
     assign(onOff(), dvbSettings, "autoSync"_s);

@@ -54,9 +54,9 @@ void buildMenu(Obj self) {
 
 }  // namespace
 
-void define_SubsSetupDVBPlayer() {
+void defineSubsSetupDVBPlayer() {
     py::Class("SubsSetupDVBPlayer", {py::global("BaseMenuScreen"_s)})
         .def("__init__", {"self", "session", "dvbSettings"}, init)
-        .def("buildMenu", {"self"}, buildMenu)
+        .def("buildMenu", buildMenu)
         .build();
 }

@@ -49,7 +49,7 @@ void define_point() {
                  self.set("_Point__x"_s, x);
                  self.set("y"_s, y);
              })
-        .def("getX", {"self"}, [](Obj self) { return self.attr("_Point__x"_s); })
+        .def("getX", [](Obj self) { return self.attr("_Point__x"_s); })
         .def("setX", {"self", "x"}, [](Obj self, Obj x) { self.set("_Point__x"_s, x); })
         .property("x", "getX", "setX")
         .property("norm1", [](Obj self) { return py::abs(self.attr("x"_s)) + py::abs(self.attr("y"_s)); })
