@@ -122,7 +122,8 @@ def build():
         said = False
         for line in process.stdout:
             if not said and "Building" in line:
-                print("scripts/demo: building the modules into %s first" % os.path.relpath(folder), file=sys.stderr)
+                print("scripts/demo: building the modules into %s first" % (os.environ.get("BUILD") or "build/"),
+                      file=sys.stderr)
                 said = True
     if process.returncode:
         sys.exit(process.returncode)

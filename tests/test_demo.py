@@ -185,7 +185,8 @@ class Refused(unittest.TestCase):
                 self.assert_refused(end, 1, "scripts/demo: " + message)
 
     def test_no_interpreter_where_the_variable_points(self):
-        [end] = results([["bash", os.path.join(ROOT, "scripts", "demo")]], PYTHON="/nonexistent")
+        # the shell is not what a sanitizer run looks into
+        [end] = results([["bash", os.path.join(ROOT, "scripts", "demo")]], PYTHON="/nonexistent", LD_PRELOAD="")
         self.assert_refused(end, 1, "scripts/demo: PYTHON names /nonexistent, which is not a program")
 
     def test_an_output_that_cannot_be_written(self):
