@@ -191,10 +191,10 @@ class Refused(unittest.TestCase):
 
     def test_an_output_that_cannot_be_written(self):
         with open("/dev/full", "w") as full:
-            for part in ("player", "cards"):
-                with self.subTest(part):
-                    [end] = demos([[part]], stdout=full)
-                    self.assert_refused(end, 1, "scripts/demo: the output could not be written: No space left on device")
+            ends = demos([["player"], ["cards"]], stdout=full)
+        for part, end in zip(("player", "cards"), ends):
+            with self.subTest(part):
+                self.assert_refused(end, 1, "scripts/demo: the output could not be written: No space left on device")
 
 
 class ClosedPipe(unittest.TestCase):
