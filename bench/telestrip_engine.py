@@ -1,17 +1,25 @@
 """Cost of the subtitle engine: plays a 5,000-line list start to finish on the
 virtual clock, then seeks across it 10,000 times (absolute and by a minute).
 
-    scripts/test   # builds the modules
-    STB_MODULE_DIR=build/modules PYTHONPATH=host:tests python3.13 -B bench/telestrip_engine.py
+    python3.13 bench/telestrip_engine.py
+
+Build first (scripts/test or cmake --build build); the modules are taken from
+build/modules unless STB_MODULE_DIR says otherwise.
 """
 
+import os
 import random
+import sys
 import time as real_time
 
-import support
-import vclock
-from session import Session
-from vclock import clock
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(HERE)
+sys.path[:0] = [os.path.join(ROOT, "host"), os.path.join(ROOT, "tests")]
+
+import support  # noqa: E402
+import vclock  # noqa: E402
+from session import Session  # noqa: E402
+from vclock import clock  # noqa: E402
 
 LINES = 5000
 SEEKS = 10000

@@ -12,7 +12,7 @@ need_packages() {
     command -v g++ >/dev/null || missing+=(g++)
     [ -f /usr/include/gtest/gtest.h ] || missing+=(libgtest-dev)
     if [ ${#missing[@]} -gt 0 ]; then
-        echo "installing ${missing[*]}"
+        echo "installing ${missing[*]}" >&2
         apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
     fi
 }
@@ -20,11 +20,16 @@ need_packages() {
 # The project's interpreter: $PYTHON, else pyenv's newest 3.13 (whatever
 # PYENV_VERSION names), else a python3.13 on the PATH.
 find_python() {
+    local name
+    name=scripts/$(basename "$0")
     if [ -z "${PYTHON:-}" ]; then
         PYTHON=$(python313) || {
-            echo "$(basename "$0"): Python 3.13 not found: install it with 'pyenv install 3.13' or set PYTHON to its path" >&2
+            echo "$name: Python 3.13 not found: install it with 'pyenv install 3.13' or set PYTHON to its path" >&2
             exit 1
         }
+    elif ! command -v -- "$PYTHON" >/dev/null; then
+        echo "$name: PYTHON names $PYTHON, which is not a program: set it to Python 3.13's path, or unset it" >&2
+        exit 1
     fi
     export PYTHON
 }

@@ -45,7 +45,8 @@ stock ##   waste 8D   foundations 2S (A) AH (A)
    ##  (K)   9S  (K)  (K)  (K)   ##
    ##                            ##
    JH
-cursor on column 4, holding 10H 9C   Score: 0   Time: 00:00   SEQUENCE GRABBED: 2 CARDS (USE UP/DOWN TO RESIZE)"""
+cursor on column 4, holding 10H 9C   Score: 0   Time: 00:00
+SEQUENCE GRABBED: 2 CARDS (USE UP/DOWN TO RESIZE)"""
 
 
 class Table(unittest.TestCase):

@@ -102,12 +102,13 @@ class Table:
         return "cursor on %s%s" % (where, held)
 
     def status(self):
-        texts = [self.cursor(), self.screen["score_label"].getText(), self.screen["timer_label"].getText()]
-        texts += [self.screen[name].getText().replace("\n", " ") for name in ("dynamic_info", "big_label")]
-        return "   ".join(t for t in texts if t)
+        """The cursor, score and clock, then the screen's messages on a row of their own when it shows any."""
+        state = [self.cursor(), self.screen["score_label"].getText(), self.screen["timer_label"].getText()]
+        messages = [self.screen[name].getText().replace("\n", " ") for name in ("dynamic_info", "big_label")]
+        return [row for row in ("   ".join(t for t in texts if t) for texts in (state, messages)) if row]
 
 
 def text(screen, indent="    "):
     table = Table(screen)
-    rows = [table.top_row()] + table.columns() + [table.status()]
+    rows = [table.top_row()] + table.columns() + table.status()
     return "\n".join(indent + row for row in rows)

@@ -15,7 +15,6 @@ def seconds():
     return (clock.now_ms - vclock.EPOCH * 1000) / 1000
 
 
-def log_lines(module, verbose):
-    """The module's own log lines go to standard output with -v only."""
-    if not verbose:
-        module.print = lambda *args, **kwargs: None
+def log_lines(module, verbose, printer=print):
+    """The module's own log lines go to standard output (through `printer`) with -v only."""
+    module.print = printer if verbose else lambda *args, **kwargs: None
