@@ -276,6 +276,18 @@ class Arithmetic(unittest.TestCase):
                 self.assertEqual(outcome(probe.truth, value), outcome(bool, value))
 
 
+    def test_int(self):
+        class Truncating(float):
+            def __int__(self):
+                return 42
+
+        values = [1.9, -1.9, -0.0, 0.5, 1e18, -1e18, 9.3e18, 2.0 ** 63, 1e300, float("nan"), float("inf"),
+                  -float("inf"), 3, 10 ** 30, True, "12", "x", Truncating(1.5), Fraction(7, 2), Decimal("2.5"), None]
+        for value in values:
+            with self.subTest(value=value):
+                self.assertEqual(outcome(probe.int_of, value), outcome(int, value))
+
+
 class Iteration(unittest.TestCase):
     def test_a_loop_sees_what_its_body_changes(self):
         def growing(seq):

@@ -167,7 +167,14 @@ Obj repr(const Obj& o) { return Obj::steal(PyObject_Repr(o.get())); }
 
 Obj format(const Obj& value, const Obj& spec) { return Obj::steal(PyObject_Format(value.get(), spec.get())); }
 
-Obj int_(const Obj& o) { return Obj::steal(PyNumber_Long(o.get())); }
+// An exact float within a word truncates toward zero, as int() does.
+Obj int_(const Obj& o) {
+    if (PyFloat_CheckExact(o.get())) {
+        double value = PyFloat_AS_DOUBLE(o.get());
+        if (value > -9.2e18 && value < 9.2e18) return Obj(static_cast<long long>(value));
+    }
+    return Obj::steal(PyNumber_Long(o.get()));
+}
 Obj float_(const Obj& o) { return Obj::steal(PyNumber_Float(o.get())); }
 Obj abs(const Obj& o) { return Obj::steal(PyNumber_Absolute(o.get())); }
 Obj floordiv(const Obj& a, const Obj& b) { return Obj::steal(PyNumber_FloorDivide(a.get(), b.get())); }

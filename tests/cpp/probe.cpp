@@ -70,6 +70,7 @@ void define_operations() {
     define("gt", {"a", "b"}, [](Obj a, Obj b) { return a > b; });
     define("ge", {"a", "b"}, [](Obj a, Obj b) { return a >= b; });
     define("truth", {"value"}, [](Obj value) { return value.truthy(); });
+    define("int_of", {"value"}, [](Obj value) { return py::int_(value); });
     define("each", {"iterable", "fn"}, [](Obj iterable, Obj fn) {
         Obj seen = py::list();
         for (Obj item : py::iterate(iterable)) {
