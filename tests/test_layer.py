@@ -85,23 +85,41 @@ class Functions(unittest.TestCase):
         self.assertEqual([tick(), tick(), tick()], [1, 2, 3])
         self.assertEqual(tick.__name__, "tick")
 
-    def test_a_cycle_through_a_closure_is_collected(self):
+    def test_a_cycle_through_a_capture_is_collected(self):
+        cases = [
+            ("the only capture", probe.holding, lambda got, owner: got is owner),
+            ("one of two captures", lambda owner: probe.holding_pair(1, owner), lambda got, owner: got == (1, owner)),
+            ("beside a plain value", lambda owner: probe.holding_repeated(owner, 3),
+             lambda got, owner: got == (owner, 3)),
+            ("in a captured list", lambda owner: probe.holding([owner]), lambda got, owner: got == [owner]),
+            ("a closure made by a closure", lambda owner: probe.holding(probe.holding(owner)),
+             lambda got, owner: got() is owner),
+        ]
+
         class Owner:
             pass
-        owner = Owner()
-        owner.callback = probe.holding(owner)
-        self.assertIs(owner.callback(), owner)
-        self.assertIn(owner, gc.get_referents(owner.callback))
-        alive = weakref.ref(owner)
-        del owner
-        gc.collect()
-        self.assertIsNone(alive())
+
+        for kind, make, answers in cases:
+            with self.subTest(kind=kind):
+                owner = Owner()
+                owner.callback = make(owner)
+                self.assertTrue(answers(owner.callback(), owner))
+                alive = weakref.ref(owner)
+                del owner
+                gc.collect()
+                self.assertIsNone(alive())
+
+    def test_captures_are_shown_to_the_collector(self):
+        target, other = object(), object()
+        self.assertEqual(gc.get_referents(probe.holding_pair(target, other)), [target, other])
 
     def test_errors_travel_as_python_exceptions(self):
         with self.assertRaises(ValueError):
             probe.fail("python")
         with self.assertRaisesRegex(RuntimeError, "plain C\\+\\+ failure"):
             probe.fail("cpp")
+        with self.assertRaises(MemoryError):
+            probe.fail("memory")
 
     def test_except_clause(self):
         def raise_(error):
@@ -157,6 +175,8 @@ class Classes(unittest.TestCase):
         self.assertEqual(Point.__qualname__, "Point")
         names = [n for n in vars(Point) if not n.startswith("__") or n == "__init__"]
         self.assertEqual(names, ["ORIGIN", "kind", "__init__", "getX", "setX", "x", "norm1", "scaled"])
+        # interned, as a class statement's names are
+        self.assertTrue(all(sys.intern(name) is name for name in vars(Point)))
 
     def test_methods_bind_and_state_is_in_attributes(self):
         p = probe.Point(3, y=-4)

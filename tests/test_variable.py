@@ -114,6 +114,46 @@ class VersionLookup(unittest.TestCase):
         with mock.patch.object(variable, "open", side_effect=KeyboardInterrupt):
             self.assertRaises(KeyboardInterrupt, variable.getVersionFromOpkg, "pkg")
 
+    def test_a_failing_close_is_handled_as_in_a_finally_clause(self):
+        class File:
+            def __init__(self, read, close):
+                self.read, self.close_error, self.closes = read, close, 0
+
+            def readlines(self):
+                if isinstance(self.read, BaseException):
+                    raise self.read
+                return self.read
+
+            def close(self):
+                self.closes += 1
+                if self.close_error:
+                    raise self.close_error
+
+        read_error, close_error = OSError(5, "EIO"), OSError(9, "EBADF")
+        interrupt = KeyboardInterrupt()
+        cases = [
+            ("read, close fails", ["Version: 1\n"], close_error, "Not Installed", None),
+            ("read fails, close fails", read_error, close_error, "Not Installed", None),
+            ("interrupted, close fails", interrupt, close_error, "Not Installed", None),
+            ("interrupted", interrupt, None, interrupt, None),
+            ("read fails, close interrupted", read_error, interrupt, interrupt, read_error),
+        ]
+        for case, read, close, expected, context in cases:
+            for error in (read, close, expected):
+                if isinstance(error, BaseException):
+                    error.__context__ = None
+            with self.subTest(case=case):
+                f = File(read, close)
+                with mock.patch.object(variable, "open", return_value=f):
+                    if isinstance(expected, BaseException):
+                        with self.assertRaises(type(expected)) as caught:
+                            variable.getVersionFromOpkg("pkg")
+                        self.assertIs(caught.exception, expected)
+                        self.assertIs(caught.exception.__context__, context)
+                    else:
+                        self.assertEqual(variable.getVersionFromOpkg("pkg"), expected)
+                self.assertEqual(f.closes, 1)
+
     def test_bad_calls(self):
         with self.assertRaisesRegex(TypeError, r"missing 1 required positional argument: 'fileName'"):
             variable.getVersionFromOpkg()

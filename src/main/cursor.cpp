@@ -26,7 +26,8 @@ void growRun(const Obj& self) {
 // Puts the run's lowest card back on its column.
 void shrinkRun(const Obj& self) {
     Obj held = self.attr("selected_cards"_s);
-    self.attr("tableau"_s)[self.attr("source_idx"_s)].call("append"_s, held.call("pop"_s, 0));
+    Obj column = self.attr("tableau"_s)[self.attr("source_idx"_s)];
+    py::append(column, held.call("pop"_s, 0));
     if (py::len(held) == 1) self.set("can_resize"_s, false);
     self.call("refresh_ui"_s);
 }

@@ -6,7 +6,7 @@ namespace {
 
 Obj emptyLists(int count) {
     Obj lists = py::list();
-    for (int i = 0; i < count; ++i) lists.call("append"_s, py::list());
+    for (int i = 0; i < count; ++i) py::append(lists, py::list());
     return lists;
 }
 
@@ -25,7 +25,7 @@ Obj buildDeck(const Obj& self) {
     int wId = 0;
     Obj ranks = py::tuple({"A"_s, "2"_s, "3"_s, "4"_s, "5"_s, "6"_s, "7"_s, "8"_s, "9"_s, "10"_s, "J"_s, "Q"_s, "K"_s});
     for (Obj suit : py::iterate(py::tuple({"C"_s, "D"_s, "H"_s, "S"_s}))) {
-        for (Obj rank : py::iterate(ranks)) deck.call("append"_s, newCard(self, rank, suit, wId++));
+        for (Obj rank : py::iterate(ranks)) py::append(deck, newCard(self, rank, suit, wId++));
     }
     return deck;
 }
@@ -39,7 +39,7 @@ void deal(const Obj& self, const Obj& deck) {
         for (int j = 0; j <= i; ++j) {
             Obj card = deck[next++];
             card.setitem("visible"_s, j == i);
-            tableau[i].call("append"_s, card);
+            py::append(tableau[i], card);
         }
     }
     self.attr("stock"_s).call("extend"_s, deck[py::slice(next, py::None())]);

@@ -110,7 +110,7 @@ void place_cards(Obj self) {
         if (legal) self.attr("tableau"_s)[cursor].call("extend"_s, held);
     } else if (isFoundation(cursor) && py::len(held) == 1) {
         legal = self.call("check_foundation_logic"_s, held[0], cursor - kFirstFoundation).truthy();
-        if (legal) self.attr("foundation"_s)[cursor - kFirstFoundation].call("append"_s, held[0]);
+        if (legal) py::append(self.attr("foundation"_s)[cursor - kFirstFoundation], held[0]);
         onFoundation = legal;
     }
     if (!legal) {
@@ -172,7 +172,7 @@ void handle_deal(Obj self) {
     if (stock.truthy()) {
         Obj card = stock.call("pop"_s);
         card.setitem("visible"_s, true);
-        waste.call("append"_s, card);
+        py::append(waste, card);
         self.call("start_flip_anim"_s, card["w_id"_s]);
     } else if (waste.truthy()) {
         Obj turned = waste[py::slice(py::None(), py::None(), -1)];

@@ -23,7 +23,7 @@ Obj label(const Obj& text) { return py::global("Label"_s)(text); }
 
 Obj timerCalling(const Obj& self, py::Name method) {
     Obj timer = py::global("eTimer"_s)();
-    timer.attr("callback"_s).call("append"_s, self.attr(method));
+    py::append(timer.attr("callback"_s), self.attr(method));
     return timer;
 }
 
@@ -87,7 +87,7 @@ void init(Obj self, Obj session) {
     createActions(self);
     self.set("game_timer"_s, timerCalling(self, "update_clock"_s));
     self.attr("game_timer"_s).call("start"_s, 1000);
-    self.attr("onLayoutFinish"_s).call("append"_s, self.attr("start_game"_s));
+    py::append(self.attr("onLayoutFinish"_s), self.attr("start_game"_s));
 }
 
 }  // namespace solitaire

@@ -43,7 +43,7 @@ void standbyCounterChanged(Obj) {
     py::print("[BrcmFRQ] In Standby"_s);
     py::global("initStandbyBooster"_s)();
     Obj standby = inStandby();
-    if (!standby.is_none()) standby.attr("onClose"_s).call("append"_s, py::global("leaveStandby"_s));
+    if (!standby.is_none()) py::append(standby.attr("onClose"_s), py::global("leaveStandby"_s));
 }
 
 void leaveStandby() {

@@ -19,7 +19,7 @@ void startBooster(Obj session, Obj) { session.call("open"_s, py::global("BrcmFRQ
 // Autostart calls bring the reason, the session-start call brings the session.
 void sessionstart(Obj reason, Obj kwargs) {
     py::print("[AmlFRQ] sessionstart"_s);
-    if (kwargs.call("__contains__"_s, "session"_s).truthy()) {
+    if (py::contains(kwargs, "session"_s)) {
         py::set_global("mySession"_s, kwargs["session"_s]);
     } else {
         py::set_global("gReason"_s, reason);

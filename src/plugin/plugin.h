@@ -11,9 +11,6 @@ bool isBrcmBuild(const py::Obj& build);
 // config.plugins.brcm
 py::Obj brcm();
 
-// the host's translation, `_`
-inline py::Obj tr(const py::Obj& text) { return py::global("_"_s)(text); }
-
 // The module's top level, in import order.
 void defineSettings();
 void defineBoosterFunctions();

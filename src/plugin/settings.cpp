@@ -15,10 +15,29 @@ Obj selection(const Obj& defaultKey, const Obj& choices) {
     return py::global("ConfigSelection"_s)(py::kw("default"_s, defaultKey), py::kw("choices"_s, choices));
 }
 
-Obj plugins() { return py::global("config"_s).attr("plugins"_s); }
+struct Frequency {
+    py::Text key;
+    py::Text label;
+    bool translated;
+};
 
-// `node.name = value`: the value is built before the node is looked up.
-void assign(const Obj& value, Obj (*node)(), py::Name name) { node().set(name, value); }
+const Frequency kFrequencies[] = {
+    {"300000", "300MHz", false},  {"501000", "500MHz", false}, {"751000", "750MHz", false},
+    {"1002000", "1.0GHz", false}, {"1503000", "1.5GHz", true},
+};
+
+// The frequencies to choose from, the default's label marked so.
+Obj frequencies(const Obj& defaultKey) {
+    Obj choices = py::list();
+    for (const Frequency& frequency : kFrequencies) {
+        Obj key = frequency.key;
+        Obj label = key == defaultKey ? frequency.label + " (default)"_s : Obj(frequency.label);
+        py::append(choices, frequency.translated ? translated(key, label) : choice(key, label));
+    }
+    return selection(defaultKey, choices);
+}
+
+Obj plugins() { return py::global("config"_s).attr("plugins"_s); }
 
 }  // namespace
 
@@ -39,22 +58,8 @@ void defineSettings() {
                                           choice("performance"_s, "performance (default)"_s),
                                       })),
            brcm, "governor"_s);
-    assign(selection("1503000"_s, py::list({
-                                      choice("300000"_s, "300MHz"_s),
-                                      choice("501000"_s, "500MHz"_s),
-                                      choice("751000"_s, "750MHz"_s),
-                                      choice("1002000"_s, "1.0GHz"_s),
-                                      translated("1503000"_s, "1.5GHz (default)"_s),
-                                  })),
-           brcm, "maxfrq"_s);
-    assign(selection("300000"_s, py::list({
-                                     choice("300000"_s, "300MHz (default)"_s),
-                                     choice("501000"_s, "500MHz"_s),
-                                     choice("751000"_s, "750MHz"_s),
-                                     choice("1002000"_s, "1.0GHz"_s),
-                                     translated("1503000"_s, "1.5GHz"_s),
-                                 })),
-           brcm, "minfrq"_s);
+    assign(frequencies("1503000"_s), brcm, "maxfrq"_s);
+    assign(frequencies("300000"_s), brcm, "minfrq"_s);
 }
 
 }  // namespace plugin

@@ -37,14 +37,14 @@ bool hasSettings() {
 void appendRows(const Obj& rows) {
     for (size_t i = 0; i < std::size(kEntries); ++i) {
         Obj label = tr(kRowLabels[i]);
-        rows.call("append"_s, py::global("getConfigListEntry"_s)(label, brcm().attr(kEntries[i])));
+        py::append(rows, py::global("getConfigListEntry"_s)(label, brcm().attr(kEntries[i])));
     }
 }
 
 void init(Obj self, Obj session, Obj) {
     self.set("skin"_s, Obj(setupSkin()));
     py::global("Screen"_s).call("__init__"_s, self, session);
-    self.attr("onClose"_s).call("append"_s, self.attr("abort"_s));
+    py::append(self.attr("onClose"_s), self.attr("abort"_s));
     self.set("onChangedEntry"_s, py::list());
     self.set("list"_s, py::list());
     py::global("ConfigListScreen"_s)
@@ -74,7 +74,7 @@ void createSetup(Obj self) {
     for (const Source& source : kSources) self.setitem(source.label, py::global("Label"_s)());
     self.set("timer"_s, py::global("eTimer"_s)());
     py::print("[BrcmFRQ] createSetup in Timer"_s);
-    self.attr("timer"_s).attr("callback"_s).call("append"_s, self.attr("getcurrentData"_s));
+    py::append(self.attr("timer"_s).attr("callback"_s), self.attr("getcurrentData"_s));
     self.attr("timer"_s).call("start"_s, 2000, true);
 }
 
@@ -132,7 +132,7 @@ void abort(Obj self) {
     Obj timer = self.attr("timer"_s);
     timer.call("stop"_s);
     Obj readout = self.attr("getcurrentData"_s);
-    if (timer.attr("callback"_s).call("__contains__"_s, readout).truthy())
+    if (py::contains(timer.attr("callback"_s), readout))
         timer.attr("callback"_s).call("remove"_s, readout);
     py::print("[BrcmFRQ] aborting"_s);
 }
@@ -142,14 +142,14 @@ void abort(Obj self) {
 void defineSetupScreen() {
     py::Class("BrcmFRQ", {py::global("ConfigListScreen"_s), py::global("Screen"_s)})
         .def("__init__", {"self", "session", py::Param("args", py::None())}, init)
-        .def("createSetup", {"self"}, createSetup)
-        .def("getcurrentData", {"self"}, getcurrentData)
-        .def("changedEntry", {"self"}, changedEntry)
-        .def("newConfig", {"self"}, newConfig)
-        .def("abort", {"self"}, abort)
-        .def("save", {"self"}, save)
-        .def("cancel", {"self"}, cancel)
-        .def("Test", {"self"}, test)
+        .def("createSetup", createSetup)
+        .def("getcurrentData", getcurrentData)
+        .def("changedEntry", changedEntry)
+        .def("newConfig", newConfig)
+        .def("abort", abort)
+        .def("save", save)
+        .def("cancel", cancel)
+        .def("Test", test)
         .build();
 }
 

@@ -14,8 +14,8 @@ namespace {
 
 struct Namespaces {
     Obj module;
-    PyObject* globals = nullptr;   // the module's dict
-    PyObject* builtins = nullptr;  // the builtins module's dict
+    Obj globals;   // the module's dict
+    Obj builtins;  // the builtins module's dict
     bool watched = false;
 };
 
@@ -27,12 +27,14 @@ Namespaces& namespaces() {
 // The namespaces of a module that has been bound.
 Namespaces& bound() {
     Namespaces& spaces = namespaces();
-    if (!spaces.globals) raise(PyExc_SystemError, "module not initialised");
+    if (!spaces.globals.valid()) raise(PyExc_SystemError, "module not initialised");
     return spaces;
 }
 
 // Any change to either namespace (a name bound, rebound or removed, or the
-// dict going away) makes every look-up noted before it stale.
+// dict going away) makes every look-up noted before it stale. The watcher is
+// called before the change is made, so a value noted at the current version
+// is still held by its namespace.
 int namespace_changed(PyDict_WatchEvent, PyObject*, PyObject*, PyObject*) {
     ++detail::globals_version;
     return 0;
@@ -45,25 +47,25 @@ void watch(Namespaces& spaces) {
         PyErr_Clear();
         return;
     }
-    check(PyDict_Watch(watcher, spaces.globals));
-    check(PyDict_Watch(watcher, spaces.builtins));
+    check(PyDict_Watch(watcher, spaces.globals.get()));
+    check(PyDict_Watch(watcher, spaces.builtins.get()));
     spaces.watched = true;
 }
 
-PyObject* globals() { return bound().globals; }
+PyObject* globals() { return bound().globals.get(); }
 
-// Looks `key` up in `dict`; null when it is absent.
-PyObject* lookup(PyObject* dict, PyObject* key) {
-    PyObject* value = PyDict_GetItemWithError(dict, key);
-    if (!value && PyErr_Occurred()) throw Error{};
-    return value;
+// dict[key]; an invalid Obj when it is absent.
+Obj lookup(const Obj& dict, Name key) {
+    PyObject* value = nullptr;
+    check(PyDict_GetItemRef(dict.get(), key.get(), &value));
+    return value ? Obj::steal(value) : Obj();
 }
 
-PyObject* lookup_global(Name name) {
+Obj lookup_global(Name name) {
     Namespaces& spaces = bound();
-    PyObject* value = lookup(spaces.globals, name.get());
-    if (!value) value = lookup(spaces.builtins, name.get());
-    if (!value) {
+    Obj value = lookup(spaces.globals, name);
+    if (!value.valid()) value = lookup(spaces.builtins, name);
+    if (!value.valid()) {
         PyErr_Format(PyExc_NameError, "name '%U' is not defined", name.get());
         throw Error{};
     }
@@ -76,8 +78,8 @@ PyObject* lookup_global(Name name) {
     Namespaces& spaces = namespaces();
     Obj builtins = Obj::steal(PyImport_ImportModule("builtins"));
     spaces.module = module;
-    spaces.globals = PyModule_GetDict(module.get());
-    spaces.builtins = PyModule_GetDict(builtins.get());
+    spaces.globals = Obj::borrow(PyModule_GetDict(module.get()));
+    spaces.builtins = Obj::borrow(PyModule_GetDict(builtins.get()));
     watch(spaces);
 }
 
@@ -85,17 +87,25 @@ Obj module() { return bound().module; }
 
 namespace detail {
 
-PyObject* look_up(Name name, GlobalCache& cache) {
-    cache.value = lookup_global(name);
-    cache.version = namespaces().watched ? globals_version : 0;
-    return cache.value;
+// The version is read first: a change made during the look-up itself (by a
+// key's __eq__) leaves the note stale.
+Obj look_up(Name name, GlobalCache& cache) {
+    unsigned long long version = namespaces().watched ? globals_version : 0;
+    Obj value = lookup_global(name);
+    cache.value = value.get();
+    cache.version = version;
+    return value;
 }
 
 }  // namespace detail
 
-Obj global(Name name) { return Obj::borrow(lookup_global(name)); }
+Obj global(Name name) { return lookup_global(name); }
 
 void set_global(Name name, const Obj& value) { check(PyDict_SetItem(globals(), name.get(), value.get())); }
+
+Obj tr(const Obj& text) { return global("_"_s)(text); }
+
+void assign(const Obj& value, Obj (*node)(), Name name) { node().set(name, value); }
 
 Obj tuple(std::initializer_list<Obj> items) {
     Obj t = Obj::steal(PyTuple_New(static_cast<Py_ssize_t>(items.size())));
@@ -115,16 +125,6 @@ Obj dict(std::initializer_list<std::pair<Obj, Obj>> items) {
     for (const auto& [key, value] : items) check(PyDict_SetItem(d.get(), key.get(), value.get()));
     return d;
 }
-
-bool clear_if(PyObject* type) {
-    if (!PyErr_ExceptionMatches(type)) return false;
-    PyErr_Clear();
-    return true;
-}
-
-Obj take_error() { return Obj::steal(PyErr_GetRaisedException()); }
-
-void restore_error(Obj exception) { PyErr_SetRaisedException(exception.release()); }
 
 [[gnu::cold]] Obj import_module(const char* dotted) {
     Obj top = Obj::steal(PyImport_ImportModuleLevelObject(Obj(dotted).get(), globals(), nullptr, nullptr, 0));

@@ -1,4 +1,4 @@
-// Containers, error handling and the module's global namespace.
+// Containers and the module's global namespace.
 #pragma once
 
 #include <initializer_list>
@@ -11,26 +11,6 @@ namespace py {
 Obj tuple(std::initializer_list<Obj> items = {});
 Obj list(std::initializer_list<Obj> items = {});
 Obj dict(std::initializer_list<std::pair<Obj, Obj>> items = {});
-
-// Inside `catch (py::Error&)`: when the pending error is an instance of `type`,
-// clears it and returns true ("except type:"); otherwise leaves it set.
-bool clear_if(PyObject* type = PyExc_Exception);
-// try: body() / except type: pass. Returns whether `body` ran to its end;
-// an error of another type travels on.
-template <class F>
-bool suppress(F&& body, PyObject* type = PyExc_Exception) {
-    try {
-        body();
-        return true;
-    } catch (Error&) {
-        if (!clear_if(type)) throw;
-        return false;
-    }
-}
-// Takes the pending error out of the interpreter and returns the exception object.
-Obj take_error();
-// Sets the exception object as the pending error again.
-void restore_error(Obj exception);
 
 // The module being run. Globals are looked up in its namespace, then in the
 // builtins, as they stand at each use, as Python code does: a name's look-up
@@ -47,6 +27,12 @@ Obj import_module(const char* dotted);
 // Leading dots make the import relative to the module's package.
 void import_from(const char* dotted, std::initializer_list<const char*> names);
 
+// _(text): the translation the module's namespace names `_`.
+Obj tr(const Obj& text);
+
+// node().name = value, in Python's order: the value is worked out before the node is looked up.
+void assign(const Obj& value, Obj (*node)(), Name name);
+
 // print(*args) through the module's `print`.
 template <class... A>
 void print(A&&... args) {
@@ -59,13 +45,15 @@ namespace detail {
 // never current.
 extern unsigned long long globals_version;
 
-// A global's value as last looked up, borrowed from its namespace.
+// A global's value as last looked up. It is borrowed from its namespace:
+// while the version is current, no namespace has changed since, so the
+// namespace still holds it.
 struct GlobalCache {
     unsigned long long version = 0;
     PyObject* value = nullptr;
 };
 // Looks `name` up and notes the value in `cache`; NameError when it is unbound.
-PyObject* look_up(Name name, GlobalCache& cache);
+Obj look_up(Name name, GlobalCache& cache);
 
 }  // namespace detail
 
@@ -73,7 +61,7 @@ template <detail::Literal L>
 Obj global(Str<L> name) {
     static detail::GlobalCache cache;
     if (cache.version == detail::globals_version) return Obj::borrow(cache.value);
-    return Obj::borrow(detail::look_up(name, cache));
+    return detail::look_up(name, cache);
 }
 
 }  // namespace py

@@ -33,7 +33,7 @@ std::string Class::qualname(const std::string& name) const { return name_ + "." 
     Obj fill = function("exec_body", {"ns"}, [this](Obj ns) {
         ns.setitem("__module__"_s, module().attr("__name__"_s));
         ns.setitem("__qualname__"_s, name_);
-        for (const auto& [key, value] : namespace_) ns.setitem(key, value);
+        for (const auto& [key, value] : namespace_) ns.setitem(py::name(key.c_str()), value);
     });
     Obj types = Obj::steal(PyImport_ImportModule("types"));
     Obj cls = types.call("new_class"_s, name_, bases_, None(), fill);

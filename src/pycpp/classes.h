@@ -3,7 +3,7 @@
 //
 //   py::Class("SubsEngineDVB", {py::global("object")})
 //       .def("__init__", {"self", "session", "engineSettings", "renderer"}, init)
-//       .def("getPosition", {"self"}, getPosition)
+//       .def("getPosition", getPosition)
 //       .property("position", "getPosition", "setPosition")
 //       .build();
 #pragma once
@@ -28,6 +28,12 @@ public:
     template <class F>
     Class& def(const std::string& name, Params params, F body) {
         return attr(name, function(name, std::move(params), std::move(body), qualname(name)));
+    }
+
+    // A method taking only self.
+    template <class F>
+    Class& def(const std::string& name, F body) {
+        return def(name, {"self"}, std::move(body));
     }
 
     // property(getter, setter) made of two methods added before.

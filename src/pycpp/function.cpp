@@ -1,12 +1,13 @@
 #include "function.h"
 
 #include <cstddef>
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 
 #include "builtins.h"
-#include "entry.h"
+#include "errors.h"
 
 namespace py {
 namespace {
@@ -49,6 +50,7 @@ struct FunctionData {
     Obj qualname;
     Obj module;
     Signature signature;
+    std::vector<Obj> captures;
     std::unique_ptr<detail::Callable> body;
 };
 
@@ -59,18 +61,21 @@ struct Function {
 
 FunctionData& data_of(PyObject* self) { return *reinterpret_cast<Function*>(self)->data; }
 
-// The values bound to a call's parameters, null until bound: on the stack
-// for short parameter lists.
+// A function's captures, then the values bound to its parameters (null
+// until bound; indexed from the first parameter): on the stack for short
+// lists.
 class Values {
 public:
-    explicit Values(size_t count) : count_(count) {
-        if (count > kInline) {
-            heap_.resize(count);
+    Values(const std::vector<Obj>& captures, size_t params)
+        : count_(captures.size() + params), first_(captures.size()) {
+        if (count_ > kInline) {
+            heap_.resize(count_);
             data_ = heap_.data();
         } else {
-            std::uninitialized_value_construct_n(inline_, count);
+            std::uninitialized_value_construct_n(inline_, count_);
             data_ = inline_;
         }
+        std::copy(captures.begin(), captures.end(), data_);
     }
     ~Values() {
         if (data_ == inline_) std::destroy_n(inline_, count_);
@@ -79,11 +84,12 @@ public:
     Values& operator=(const Values&) = delete;
 
     Obj* data() { return data_; }
-    Obj& operator[](size_t i) { return data_[i]; }
+    Obj& operator[](size_t i) { return data_[first_ + i]; }
 
 private:
     static constexpr size_t kInline = 8;
     size_t count_;
+    size_t first_;
     Obj* data_;
     std::vector<Obj> heap_;
     union {  // constructed only as far as count_, when it is at most kInline
@@ -204,7 +210,7 @@ PyObject* call(PyObject* self, PyObject* const* args, size_t nargsf, PyObject* k
     return guarded<PyObject*>(nullptr, [&]() -> PyObject* {
         const FunctionData& f = data_of(self);
         auto nargs = static_cast<size_t>(PyVectorcall_NARGS(nargsf));
-        Values values(f.signature.count);
+        Values values(f.captures, f.signature.count);
         if (f.signature.exact(nargs, kwnames)) {
             for (size_t i = 0; i < nargs; ++i) values[i] = Obj::borrow(args[i]);
         } else {
@@ -240,16 +246,14 @@ PyObject* get(PyObject* self, void*) {
 int traverse(PyObject* self, visitproc visit, void* arg) {
     const FunctionData& f = data_of(self);
     for (const Param& p : f.signature.params) Py_VISIT(p.default_value.get());
-    if (f.body) {
-        for (const Obj* held : f.body->held) Py_VISIT(held->get());
-    }
+    for (const Obj& capture : f.captures) Py_VISIT(capture.get());
     return 0;
 }
 
 int clear(PyObject* self) {
     FunctionData& f = data_of(self);
     reinterpret_cast<Function*>(self)->vectorcall = call_cleared;
-    f.body.reset();
+    f.captures.clear();
     for (Param& p : f.signature.params) p.default_value = Obj();
     return 0;
 }
@@ -306,9 +310,10 @@ void dealloc(PyObject* self) {
 [[gnu::cold]] Param::Param(const char* param_name, Obj value) : name(param_name), default_value(std::move(value)) {}
 
 [[gnu::cold]] Obj make_function(const std::string& name, const std::string& qualname, Params params,
-                                std::unique_ptr<detail::Callable> body) {
+                                Captures captures, std::unique_ptr<detail::Callable> body) {
     auto data = std::make_unique<FunctionData>(FunctionData{Obj(name), Obj(qualname), module().attr("__name__"_s),
-                                                            Signature(std::move(params)), std::move(body)});
+                                                            Signature(std::move(params)),
+                                                            std::move(captures.objects), std::move(body)});
     Function* f = PyObject_GC_New(Function, function_type());
     if (!f) throw Error{};
     f->vectorcall = call;
@@ -319,20 +324,10 @@ void dealloc(PyObject* self) {
 
 namespace detail {
 
-[[gnu::cold]] std::vector<const Obj*> Recording::within(const void* begin, size_t size) const {
-    auto start = reinterpret_cast<std::uintptr_t>(begin);
-    std::vector<const Obj*> inside;
-    for (const Obj* o : seen_) {
-        auto at = reinterpret_cast<std::uintptr_t>(o);
-        if (at >= start && at - start < size) inside.push_back(o);
-    }
-    return inside;
-}
-
-[[gnu::cold]] void check_arity(const std::string& name, const Params& params, size_t arity) {
-    if (params.size() != arity) {
-        raise(PyExc_SystemError, name + ": " + std::to_string(params.size()) + " parameters declared for a body taking " +
-                                     std::to_string(arity));
+[[gnu::cold]] void check_arity(const std::string& name, size_t declared, size_t arity) {
+    if (declared != arity) {
+        raise(PyExc_SystemError, name + ": " + std::to_string(declared) +
+                                     " captures and parameters declared for a body taking " + std::to_string(arity));
     }
 }
 

@@ -1,7 +1,10 @@
 // Python function objects whose bodies are C++ callables.
 //
 //   py::function("seekTo", {"self", "time"}, [](Obj self, Obj time) { ... });
+//   py::function("answer", {"minutes"}, py::capture(self), [](Obj self, Obj minutes) { ... });
 //
+// A closure's Python references are its captures, passed to the body before
+// the arguments.
 // The parameter list is read as Python reads a def's: positional or keyword
 // parameters, defaults, "*args" and "**kwargs", with the interpreter's
 // TypeError texts for bad calls. The function binds to instances as a Python
@@ -35,33 +38,15 @@ using Params = std::vector<Param>;
 
 namespace detail {
 
-// A function's C++ body with the Python references it holds (its captures),
-// which the garbage collector is shown as it is shown a Python closure's
-// cells: a cycle that runs through a closure is then collected.
+// A function's C++ body. It holds no Python reference of its own: those are
+// the function's captures, which the garbage collector is shown as it is
+// shown a Python closure's cells.
 struct Callable {
     virtual ~Callable() = default;
-    // `args` holds one value per parameter; the body may move them out.
+    // `args` holds the captures, then one value per parameter; the body may move them out.
     virtual Obj call(Obj* args) = 0;
-    std::vector<const Obj*> held;
 };
 
-// Notes the Obj copied or moved while it lives (see detail::constructed).
-class Recording {
-public:
-    Recording() : previous_(std::exchange(constructed, &seen_)) {}
-    ~Recording() { constructed = previous_; }
-    Recording(const Recording&) = delete;
-    Recording& operator=(const Recording&) = delete;
-    // Those noted that lie within the `size` bytes at `begin`.
-    std::vector<const Obj*> within(const void* begin, size_t size) const;
-
-private:
-    std::vector<const Obj*> seen_;
-    std::vector<const Obj*>* previous_;
-};
-
-// Moves `f` into a new Callable; the Obj it holds are those moved into the
-// Callable's own storage on the way.
 template <class F, class Call>
 std::unique_ptr<Callable> hold(F f, Call call) {
     struct Stored final : Callable {
@@ -70,17 +55,24 @@ std::unique_ptr<Callable> hold(F f, Call call) {
         F f;
         Call c;
     };
-    Recording recording;
-    auto stored = std::make_unique<Stored>(std::move(f), std::move(call));
-    stored->held = recording.within(stored.get(), sizeof(Stored));
-    return stored;
+    return std::make_unique<Stored>(std::move(f), std::move(call));
 }
 
 }  // namespace detail
 
+// The Python references a function holds, as a closure's cells or a
+// partial's arguments: py::capture(self, target).
+struct Captures {
+    std::vector<Obj> objects;
+};
+template <class... O>
+Captures capture(O&&... objects) {
+    return {{Obj(std::forward<O>(objects))...}};
+}
+
 // A function object named `name`; `qualname` is its __qualname__, which its
 // repr and the TypeError texts of bad calls show.
-Obj make_function(const std::string& name, const std::string& qualname, Params params,
+Obj make_function(const std::string& name, const std::string& qualname, Params params, Captures captures,
                   std::unique_ptr<detail::Callable> body);
 
 namespace detail {
@@ -113,20 +105,28 @@ Obj invoke(F& f, Obj* args, std::index_sequence<I...>) {
     }
 }
 
-void check_arity(const std::string& name, const Params& params, size_t arity);
+void check_arity(const std::string& name, size_t declared, size_t arity);
 
 }  // namespace detail
 
-// Wraps a C++ callable taking one Obj per parameter. It may return void
-// (None), an Obj, or a value an Obj converts from. The Obj it captures are
-// seen by the garbage collector.
+// Wraps a C++ callable taking one Obj per capture, then one per parameter.
+// It may return void (None), an Obj, or a value an Obj converts from. It
+// holds Python references only as captures, which the garbage collector
+// sees: the callable itself is plain data (a function, or a lambda
+// capturing plain values).
+template <class F>
+Obj function(const std::string& name, Params params, Captures captures, F f, const std::string& qualname = "") {
+    static_assert(std::is_trivially_copyable_v<F>, "a body holds its Python references as captures");
+    constexpr size_t arity = detail::signature<F>::arity;
+    detail::check_arity(name, captures.objects.size() + params.size(), arity);
+    auto call = [](F& body, Obj* args) { return detail::invoke(body, args, std::make_index_sequence<arity>{}); };
+    return make_function(name, qualname.empty() ? name : qualname, std::move(params), std::move(captures),
+                         detail::hold(std::move(f), std::move(call)));
+}
+
 template <class F>
 Obj function(const std::string& name, Params params, F f, const std::string& qualname = "") {
-    constexpr size_t arity = detail::signature<F>::arity;
-    detail::check_arity(name, params, arity);
-    auto call = [](F& body, Obj* args) { return detail::invoke(body, args, std::make_index_sequence<arity>{}); };
-    return make_function(name, qualname.empty() ? name : qualname, std::move(params),
-                         detail::hold(std::move(f), std::move(call)));
+    return function(name, std::move(params), Captures{}, std::move(f), qualname);
 }
 
 }  // namespace py

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "entry.h"
+#include "errors.h"
 #include "state.h"
 
 namespace py {

@@ -9,27 +9,6 @@ namespace py {
 
 namespace detail {
 
-std::vector<const Obj*>* constructed = nullptr;
-
-// A note that cannot be taken only hides that reference from the collector.
-void note_constructed(const Obj* o) noexcept {
-    try {
-        constructed->push_back(o);
-    } catch (...) {
-    }
-}
-
-}  // namespace detail
-
-void raise(PyObject* type, const std::string& message) {
-    PyErr_SetString(type, message.c_str());
-    throw Error{};
-}
-
-void throw_error() { throw Error{}; }
-
-namespace detail {
-
 PyObject* intern(const char* text, std::size_t size) {
     PyObject* s = check(PyUnicode_FromStringAndSize(text, static_cast<Py_ssize_t>(size)));
     PyUnicode_InternInPlace(&s);

@@ -16,51 +16,18 @@
 #include <string>
 #include <type_traits>
 #include <utility>
-#include <vector>
 
+#include "errors.h"
 #include "exact.h"
 #include "names.h"
 
 namespace py {
 
-class Obj;
-
-namespace detail {
-// While a closure is being stored (function.h), the Obj copied or moved are
-// noted here, so that the references it holds can be shown to the garbage
-// collector; null the rest of the time.
-extern std::vector<const Obj*>* constructed;
-void note_constructed(const Obj* o) noexcept;
-}  // namespace detail
-
-// Thrown when a Python error is set. Entry points hand the error back to the
-// interpreter; code that needs "except" semantics catches it explicitly.
-struct Error {};
-
-// Sets a Python error of the given type and throws Error.
-[[noreturn]] void raise(PyObject* type, const std::string& message);
-[[noreturn]] void throw_error();
-
-// Turn a failed C API result (null or -1) into Error.
-inline PyObject* check(PyObject* result) {
-    if (!result) throw_error();
-    return result;
-}
-inline int check(int status) {
-    if (status == -1 && PyErr_Occurred()) throw_error();
-    return status;
-}
-
 class Obj {
 public:
     Obj() noexcept = default;
-    Obj(const Obj& other) noexcept : p_(Py_XNewRef(other.p_)) {
-        if (detail::constructed) detail::note_constructed(this);
-    }
-    Obj(Obj&& other) noexcept : p_(other.p_) {
-        other.p_ = nullptr;
-        if (detail::constructed) detail::note_constructed(this);
-    }
+    Obj(const Obj& other) noexcept : p_(Py_XNewRef(other.p_)) {}
+    Obj(Obj&& other) noexcept : p_(std::exchange(other.p_, nullptr)) {}
     Obj& operator=(Obj other) noexcept {
         std::swap(p_, other.p_);
         return *this;

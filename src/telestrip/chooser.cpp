@@ -42,7 +42,7 @@ void init(Obj self, Obj session, Obj subsList, Obj currentIndex) {
     self.setitem("actions"_s, py::global("ActionMap"_s)(contexts, actions, -1));
     self.setitem("subList"_s, list());
     self.call("updateSubtitleList"_s);
-    self.attr("onLayoutFinish"_s).call("append"_s, self.attr("setInitialSelection"_s));
+    py::append(self.attr("onLayoutFinish"_s), self.attr("setInitialSelection"_s));
 }
 
 void jumpToFirstSubtitle(Obj self) { self["subList"_s].call("setCurrentIndex"_s, 0); }
@@ -59,13 +59,13 @@ Obj displayRow(const Obj& self, const Obj& item) {
     Obj number = py::str(py::int_(item[0]) + 1);
     Obj start = self.call("format_time"_s, item[2]);
     Obj text = item[1].call("strip"_s);
-    if (text.call("__contains__"_s, "\n"_s).truthy()) text = text.call("replace"_s, "\n"_s, "  >>>  "_s);
+    if (py::contains(text, "\n"_s)) text = text.call("replace"_s, "\n"_s, "  >>>  "_s);
     return py::tuple({number, start, text});
 }
 
 void updateSubtitleList(Obj self) {
     Obj rows = py::list();
-    for (Obj item : py::iterate(self.attr("titlovi"_s))) rows.call("append"_s, displayRow(self, item));
+    for (Obj item : py::iterate(self.attr("titlovi"_s))) py::append(rows, displayRow(self, item));
     self["subList"_s].call("setList"_s, rows);
 }
 
@@ -88,22 +88,22 @@ Obj dict_to_tuple(Obj dict_list) {
     Obj rows = py::list();
     for (Obj row : py::iterate(dict_list)) {
         Obj index = textForm(row["index"_s]);
-        rows.call("append"_s, py::tuple({index, row["text"_s], row["start"_s], row["end"_s]}));
+        py::append(rows, py::tuple({index, row["text"_s], row["start"_s], row["end"_s]}));
     }
     return py::global("tuple"_s)(rows);
 }
 
 }  // namespace
 
-void define_SubtitleChooser() {
+void defineSubtitleChooser() {
     py::Class("SubtitleChooser", {py::global("Screen"_s)})
         .attr("skin", Obj(kSkin))
         .def("__init__", {"self", "session", "subsList", "currentIndex"}, init)
-        .def("jumpToFirstSubtitle", {"self"}, jumpToFirstSubtitle)
-        .def("jumpToLastSubtitle", {"self"}, jumpToLastSubtitle)
-        .def("selectSubtitle", {"self"}, selectSubtitle)
-        .def("updateSubtitleList", {"self"}, updateSubtitleList)
-        .def("setInitialSelection", {"self"}, setInitialSelection)
+        .def("jumpToFirstSubtitle", jumpToFirstSubtitle)
+        .def("jumpToLastSubtitle", jumpToLastSubtitle)
+        .def("selectSubtitle", selectSubtitle)
+        .def("updateSubtitleList", updateSubtitleList)
+        .def("setInitialSelection", setInitialSelection)
         .def("format_time", {"self", "seconds"}, format_time)
         .build();
     py::set_global("dict_to_tuple"_s, py::function("dict_to_tuple", {"dict_list"}, dict_to_tuple));

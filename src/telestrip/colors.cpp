@@ -71,7 +71,7 @@ const std::pair<const char*, const char*> kColors[] = {
 
 }  // namespace
 
-void define_bcolors() {
+void defineBcolors() {
     py::Class colors("bcolors", {});
     for (const auto& [name, value] : kColors) colors.attr(name, py::Obj(value));
     colors.build();

@@ -23,7 +23,7 @@ Obj joined(std::initializer_list<Obj> parts) {
 
 namespace {
 
-const char* const kFpsChoices[] = {"23.976", "24.000", "25.000", "29.970", "30.000", "50.000", "59.940"};
+const py::Text kFpsChoices[] = {"23.976", "24.000", "25.000", "29.970", "30.000", "50.000", "59.940"};
 
 // The ten labels in creation order, each with its first text: what comes before
 // the translation, the text to translate (none: an empty label), and what follows.
@@ -69,11 +69,11 @@ const char* const kActions[][3] = {
 
 Obj fpsChoices() {
     Obj choices = py::list();
-    for (const char* choice : kFpsChoices) choices.call("append"_s, Obj(choice));
+    for (const py::Text& choice : kFpsChoices) py::append(choices, choice);
     return choices;
 }
 
-void appendTo(const Obj& hooks, const Obj& fn) { hooks.call("append"_s, fn); }
+void appendTo(const Obj& hooks, const Obj& fn) { py::append(hooks, fn); }
 
 void subscribe(const Obj& self, const Obj& engine) {
     self.set("engine"_s, engine);
@@ -85,7 +85,7 @@ void subscribe(const Obj& self, const Obj& engine) {
 // A rate is taken only when its text is one of the standard rates.
 Obj providedRate(const Obj& self, Obj subtitlesFps) {
     if (subtitlesFps.truthy()) subtitlesFps = py::global("fps_float"_s)(subtitlesFps);
-    if (subtitlesFps.truthy() && self.attr("fpsChoices"_s).call("__contains__"_s, textForm(subtitlesFps)).truthy()) {
+    if (subtitlesFps.truthy() && py::contains(self.attr("fpsChoices"_s), textForm(subtitlesFps))) {
         return subtitlesFps;
     }
     return py::None();
@@ -187,38 +187,38 @@ void defineClass() {
              {"self", "session", "engine", py::Param("autoSync", false), py::Param("setSubtitlesFps", false),
               py::Param("subtitlesFps", py::None())},
              init)
-        .def("updateClock", {"self"}, updateClock)
-        .def("openSubtitleChooser", {"self"}, openSubtitleChooser)
+        .def("updateClock", updateClock)
+        .def("openSubtitleChooser", openSubtitleChooser)
         .def("onSubtitleChoose", {"self", py::Param("index", py::None())}, onSubtitleChoose)
-        .def("startEventTimer", {"self"}, startEventTimer)
-        .def("startSubtitlesTimer", {"self"}, startSubtitlesTimer)
-        .def("setProvidedSubtitlesFps", {"self"}, setProvidedSubtitlesFps)
+        .def("startEventTimer", startEventTimer)
+        .def("startSubtitlesTimer", startSubtitlesTimer)
+        .def("setProvidedSubtitlesFps", setProvidedSubtitlesFps)
         .def("onUpdateSubPosition", {"self", "position"}, onUpdateSubPosition)
         .def("onRenderSub", {"self", "sub"}, onRenderSub)
         .def("onHideSub", {"self", "sub"}, onHideSub)
-        .def("showStatusWithTimer", {"self"}, showStatusWithTimer)
+        .def("showStatusWithTimer", showStatusWithTimer)
         .def("showStatus", {"self", py::Param("withTimer", false)}, showStatus)
-        .def("hideStatus", {"self"}, hideStatus)
+        .def("hideStatus", hideStatus)
         .def("updateSubtitle", {"self", "sub", "active"}, updateSubtitle)
         .def("updateSubtitlesPosition", {"self", py::Param("position", py::None())}, updateSubtitlesPosition)
         .def("updateSubtitlesTime", {"self", py::Param("sub", py::None())}, updateSubtitlesTime)
-        .def("updateSubtitlesFps", {"self"}, updateSubtitlesFps)
-        .def("updateEventStatus", {"self"}, updateEventStatus)
-        .def("changeFps", {"self"}, changeFps)
-        .def("showHideStatus", {"self"}, showHideStatus)
-        .def("eventSync", {"self"}, eventSync)
-        .def("playPause", {"self"}, playPause)
-        .def("pause", {"self"}, pause)
-        .def("resume", {"self"}, resume)
-        .def("restart", {"self"}, restart)
-        .def("nextSkip", {"self"}, nextSkip)
-        .def("nextMinuteSkip", {"self"}, nextMinuteSkip)
-        .def("nextManual", {"self"}, nextManual)
-        .def("previousSkip", {"self"}, previousSkip)
-        .def("previousMinuteSkip", {"self"}, previousMinuteSkip)
-        .def("previousManual", {"self"}, previousManual)
-        .def("delTimers", {"self"}, delTimers)
-        .def("showHelp", {"self"}, showHelp)
+        .def("updateSubtitlesFps", updateSubtitlesFps)
+        .def("updateEventStatus", updateEventStatus)
+        .def("changeFps", changeFps)
+        .def("showHideStatus", showHideStatus)
+        .def("eventSync", eventSync)
+        .def("playPause", playPause)
+        .def("pause", pause)
+        .def("resume", resume)
+        .def("restart", restart)
+        .def("nextSkip", nextSkip)
+        .def("nextMinuteSkip", nextMinuteSkip)
+        .def("nextManual", nextManual)
+        .def("previousSkip", previousSkip)
+        .def("previousMinuteSkip", previousMinuteSkip)
+        .def("previousManual", previousManual)
+        .def("delTimers", delTimers)
+        .def("showHelp", showHelp)
         .def("exitPlugin", {"self", "*args"}, exitPlugin)
         .def("handle_msg_response", {"self", "result"}, handle_msg_response)
         .build();
@@ -227,4 +227,4 @@ void defineClass() {
 }  // namespace
 }  // namespace controller
 
-void define_SubsControllerDVB() { controller::defineClass(); }
+void defineSubsControllerDVB() { controller::defineClass(); }

@@ -19,8 +19,8 @@ void seekThenShow(const Obj& self, const Obj& ms) {
 
 // Opens the minute dialog; a positive answer jumps that many minutes forward or back.
 void askMinutes(const Obj& self, const char* name, bool forward) {
-    Obj callback = py::function(name, {"minutes"}, [self, forward](Obj minutes) {
-        if (minutes > Obj(0)) seekThenShow(self, (forward ? minutes : -minutes) * 60 * 1000_n);
+    Obj callback = py::function(name, {"minutes"}, py::capture(self), [forward](Obj controller, Obj minutes) {
+        if (minutes > Obj(0)) seekThenShow(controller, (forward ? minutes : -minutes) * 60 * 1000_n);
     });
     self.attr("session"_s).call("openWithCallback"_s, callback, py::global("MinuteInput"_s));
 }

@@ -7,13 +7,12 @@ namespace {
 
 // The position of the rate's text among the standard rates; 0 when it is not one of them.
 Obj choiceIndex(const Obj& choices, const Obj& text) {
-    try {
-        return choices.call("index"_s, text);
-    } catch (py::Error&) {
-        if (!py::clear_if(PyExc_ValueError)) throw;
-    }
-    py::print("[SubsControllerDVB] Vraćena vrijednost '"_s + text + "' nije u listi. Defaultam na 0."_s);
-    return 0;
+    return py::except_(
+        PyExc_ValueError, [&] { return choices.call("index"_s, text); },
+        [&](Obj) {
+            py::print("[SubsControllerDVB] Vraćena vrijednost '"_s + text + "' nije u listi. Defaultam na 0."_s);
+            return Obj(0);
+        });
 }
 
 void openChooser(const Obj& self) {
@@ -50,16 +49,9 @@ void changeFps(Obj self) {
 
 // A failure to open the chooser is logged; the controller carries on.
 void openSubtitleChooser(Obj self) {
-    try {
-        openChooser(self);
-    } catch (py::Error&) {
-        Obj error = py::take_error();
-        if (!error.isinstance(Obj::borrow(PyExc_Exception))) {
-            py::restore_error(error);
-            throw;
-        }
-        py::print("[ERROR] Failed to open SubtitleChooser: "_s + py::str(error));
-    }
+    py::except_(
+        PyExc_Exception, [&] { openChooser(self); },
+        [](Obj error) { py::print("[ERROR] Failed to open SubtitleChooser: "_s + py::str(error)); });
 }
 
 // The chosen line is shown and timed also while paused.

@@ -33,8 +33,8 @@ Obj getTitleList(Obj self) {
     Obj screens = self.attr("session"_s).attr("screen"_s);
     Obj now = screens["Event_Now"_s].call("getEvent"_s);
     Obj next = screens["Event_Next"_s].call("getEvent"_s);
-    if (now.truthy()) titles.call("append"_s, now.call("getEventName"_s));
-    if (next.truthy()) titles.call("append"_s, next.call("getEventName"_s));
+    if (now.truthy()) py::append(titles, now.call("getEventName"_s));
+    if (next.truthy()) py::append(titles, next.call("getEventName"_s));
     return titles;
 }
 
@@ -46,20 +46,21 @@ Obj encodings(const Obj& self) {
 // The lines of `subfile`; an invalid Obj after a load error, which the viewer is warned of.
 Obj load(const Obj& self, const Obj& subfile) {
     Obj loader = py::global("SubsLoader"_s)(py::global("PARSERS"_s), encodings(self));
-    try {
-        Obj fps = py::global("getFps"_s)(self.attr("session"_s));
-        return py::unpack(loader.call("load"_s, subfile, py::kw("fps"_s, fps)), 2)[0];
-    } catch (py::Error&) {
-        Obj error = py::take_error();
-        for (const auto& [type, text] : kLoadWarnings) {
-            if (error.isinstance(py::global(py::name(type)))) {
-                warn(self, Obj(text));
-                return Obj();
+    return py::except_(
+        PyExc_BaseException,
+        [&] {
+            Obj fps = py::global("getFps"_s)(self.attr("session"_s));
+            return py::unpack(loader.call("load"_s, subfile, py::kw("fps"_s, fps)), 2)[0];
+        },
+        [&](Obj error) {
+            for (const auto& [type, text] : kLoadWarnings) {
+                if (error.isinstance(py::global(py::name(type)))) {
+                    warn(self, Obj(text));
+                    return Obj();
+                }
             }
-        }
-        py::restore_error(error);
-        throw;
-    }
+            py::raise(error);
+        });
 }
 
 void applyVideoFps(const Obj& self, const Obj& engine) {
@@ -100,14 +101,14 @@ void subsControllerCB(Obj self) { self.attr("session"_s).call("deleteDialog"_s, 
 
 }  // namespace
 
-void define_LyrataDVB() {
+void defineLyrataDVB() {
     py::Class("LyrataDVB", {py::global("object"_s)})
         .def("__init__", {"self", "session"}, init)
-        .def("getTitleList", {"self"}, getTitleList)
+        .def("getTitleList", getTitleList)
         .def("subsChooserCB",
              {"self", py::Param("subfile", py::None()), py::Param("embeddedSubtitle", py::None()),
               py::Param("forceReload", false)},
              subsChooserCB)
-        .def("subsControllerCB", {"self"}, subsControllerCB)
+        .def("subsControllerCB", subsControllerCB)
         .build();
 }

@@ -75,7 +75,7 @@ void init(Obj self, Obj session) {
 
 }  // namespace
 
-void define_LyrataDVBhelp() {
+void defineLyrataDVBhelp() {
     py::Class("LyrataDVBhelp", {py::global("Screen"_s)})
         .attr("skin", Obj(kSkin))
         .def("__init__", {"self", "session"}, init)

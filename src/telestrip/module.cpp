@@ -3,7 +3,7 @@
 
 namespace {
 
-void import_names() {
+void importNames() {
     py::import_module("time");
     py::import_from(".", {"_"});
     py::import_from("enigma", {"eTimer", "getDesktop"});
@@ -27,17 +27,17 @@ void import_names() {
 }
 
 void body(py::Obj) {
-    import_names();
-    define_settings();
-    define_SubsSetupDVBPlayer();
-    define_LyrataDVB();
-    define_SubtitleChooser();
+    importNames();
+    defineSettings();
+    defineSubsSetupDVBPlayer();
+    defineLyrataDVB();
+    defineSubtitleChooser();
     // U+00A0 NO-BREAK SPACE, appended to label texts
     py::set_global("razmak"_s, "\xc2\xa0"_s);
-    define_SubsControllerDVB();
-    define_SubsEngineDVB();
-    define_LyrataDVBhelp();
-    define_bcolors();
+    defineSubsControllerDVB();
+    defineSubsEngineDVB();
+    defineLyrataDVBhelp();
+    defineBcolors();
 }
 
 }  // namespace

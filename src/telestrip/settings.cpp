@@ -18,16 +18,13 @@ Obj plugins() { return py::global("config"_s).attr("plugins"_s); }
 
 Obj lyrata() { return plugins().attr("lyrata"_s); }
 
-// `node.name = value`: the value is built before the node is looked up.
-void assign(const Obj& value, Obj (*node)(), py::Name name) { node().set(name, value); }
-
 Obj onOff() { return py::global("ConfigOnOff"_s)(py::kw("default"_s, true)); }
 
 }  // namespace
 
 Obj dvbSettings() { return lyrata().attr("dvb"_s); }
 
-void define_settings() {
+void defineSettings() {
     assign(py::global("ConfigSubsection"_s)(), plugins, "lyrata"_s);
     assign(py::global("ConfigSubsection"_s)(), lyrata, "dvb"_s);
     assign(onOff(), dvbSettings, "autoSync"_s);

@@ -37,11 +37,11 @@ Obj laterRows() {
                   hint("Subtitles late: Decrease Ratio. Subtitles rush: Increase Ratio"_s)});
     for (const ManualRatio& ratio : kManualRatios) {
         Obj label = ratioLabel(ratio);
-        rows.call("append"_s, row(label, dvbSettings().attr(ratio.name)));
+        py::append(rows, row(label, dvbSettings().attr(ratio.name)));
     }
-    rows.call("append"_s, separator());
+    py::append(rows, separator());
     Obj clockLabel = tr("Show clock on screen"_s);
-    rows.call("append"_s, row(clockLabel, dvbSettings().attr("showClock"_s)));
+    py::append(rows, row(clockLabel, dvbSettings().attr("showClock"_s)));
     return rows;
 }
 
@@ -54,9 +54,9 @@ void buildMenu(Obj self) {
 
 }  // namespace
 
-void define_SubsSetupDVBPlayer() {
+void defineSubsSetupDVBPlayer() {
     py::Class("SubsSetupDVBPlayer", {py::global("BaseMenuScreen"_s)})
         .def("__init__", {"self", "session", "dvbSettings"}, init)
-        .def("buildMenu", {"self"}, buildMenu)
+        .def("buildMenu", buildMenu)
         .build();
 }

@@ -4,12 +4,12 @@
 #include "pycpp.h"
 
 // config.plugins.lyrata.dvb and FOUR_DECIMAL_LIMITS
-void define_settings();
-void define_SubsSetupDVBPlayer();
-void define_LyrataDVB();
+void defineSettings();
+void defineSubsSetupDVBPlayer();
+void defineLyrataDVB();
 // SubtitleChooser and dict_to_tuple
-void define_SubtitleChooser();
-void define_SubsControllerDVB();
-void define_SubsEngineDVB();
-void define_LyrataDVBhelp();
-void define_bcolors();
+void defineSubtitleChooser();
+void defineSubsControllerDVB();
+void defineSubsEngineDVB();
+void defineLyrataDVBhelp();
+void defineBcolors();

@@ -2,8 +2,6 @@
 
 using py::Obj;
 
-Obj tr(const Obj& text) { return py::global("_"_s)(text); }
-
 Obj textForm(const Obj& value) { return value.isinstance(py::global("str"_s)) ? value : py::str(value); }
 
 ClockParts clockParts(const Obj& seconds) {

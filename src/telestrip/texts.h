@@ -1,10 +1,7 @@
-// Texts the module's classes share: translation, str() of a value, clock parts.
+// Texts the module's classes share: str() of a value, clock parts.
 #pragma once
 
 #include "pycpp.h"
-
-// the package's translation, `_`
-py::Obj tr(const py::Obj& text);
 
 // str(value); a text stays as it is
 py::Obj textForm(const py::Obj& value);

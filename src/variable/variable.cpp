@@ -16,22 +16,13 @@ const py::Text kFillers[] = {"[VGL]", "{KUN}", "<RTI>", "(QPW)", "|XJH|"};
 
 // The lines of a text file, each with its line end; empty when it cannot be read.
 Obj readLines(const Obj& path) {
-    try {
-        Obj file = py::global("open"_s)(path, "r"_s);
-        try {
-            Obj lines = file.call("readlines"_s);
-            file.call("close"_s);
-            return lines;
-        } catch (py::Error&) {
-            Obj pending = py::take_error();
-            file.call("close"_s);
-            py::restore_error(pending);
-            throw;
-        }
-    } catch (py::Error&) {
-        if (!py::clear_if(PyExc_Exception)) throw;
-        return py::list();
-    }
+    return py::except_(
+        PyExc_Exception,
+        [&] {
+            Obj file = py::global("open"_s)(path, "r"_s);
+            return py::finally([&] { return file.call("readlines"_s); }, [&] { file.call("close"_s); });
+        },
+        [](Obj) { return py::list(); });
 }
 
 Obj getVersionFromOpkg(Obj fileName) {

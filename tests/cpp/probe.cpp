@@ -1,4 +1,5 @@
 // A module built only for the tests: exercises the shared layer directly.
+#include <new>
 #include <stdexcept>
 #include <utility>
 
@@ -18,16 +19,25 @@ Obj echo(Obj a, Obj b, Obj args, Obj c, Obj kwargs) { return py::tuple({a, b, ar
 
 // A closure counting its calls in a captured list.
 Obj counter() {
-    Obj calls = py::list();
-    return py::function("tick", {}, [calls] {
-        calls.call("append"_s, 1);
+    return py::function("tick", {}, py::capture(py::list()), [](Obj calls) {
+        py::append(calls, 1);
         return py::len(calls);
     });
 }
 
-// A closure holding `target`, which answers it when called.
+// Closures holding what they are given, which they answer when called: one
+// capture, two, and one beside a plain value the lambda holds itself.
 Obj holding(Obj target) {
-    return py::function("held", {}, [target] { return target; });
+    return py::function("held", {}, py::capture(target), [](Obj held) { return held; });
+}
+
+Obj holding_pair(Obj first, Obj second) {
+    return py::function("held", {}, py::capture(first, second), [](Obj a, Obj b) { return py::tuple({a, b}); });
+}
+
+Obj holding_repeated(Obj target, Obj times) {
+    return py::function("held", {}, py::capture(target),
+                        [count = times.as_int()](Obj held) { return py::tuple({held, count}); });
 }
 
 void define_point() {
@@ -39,7 +49,7 @@ void define_point() {
                  self.set("_Point__x"_s, x);
                  self.set("y"_s, y);
              })
-        .def("getX", {"self"}, [](Obj self) { return self.attr("_Point__x"_s); })
+        .def("getX", [](Obj self) { return self.attr("_Point__x"_s); })
         .def("setX", {"self", "x"}, [](Obj self, Obj x) { self.set("_Point__x"_s, x); })
         .property("x", "getX", "setX")
         .property("norm1", [](Obj self) { return py::abs(self.attr("x"_s)) + py::abs(self.attr("y"_s)); })
@@ -106,17 +116,15 @@ void body(Obj) {
                    py::function("echo", {"a", py::Param("b", 2), "*args", py::Param("c", 3), "**kwargs"}, echo));
     py::set_global("counter"_s, py::function("counter", {}, counter));
     py::set_global("holding"_s, py::function("holding", {"target"}, holding));
+    py::set_global("holding_pair"_s, py::function("holding_pair", {"first", "second"}, holding_pair));
+    py::set_global("holding_repeated"_s, py::function("holding_repeated", {"target", "times"}, holding_repeated));
     py::set_global("fail"_s, py::function("fail", {"kind"}, [](Obj kind) -> Obj {
                        if (kind.text() == "cpp") throw std::runtime_error("plain C++ failure");
+                       if (kind.text() == "memory") throw std::bad_alloc();
                        return py::global("int"_s)("not a number"_s);
                    }));
-    py::set_global("catch_value_error"_s, py::function("catch_value_error", {"fn"}, [](Obj fn) -> Obj {
-                       try {
-                           return fn();
-                       } catch (py::Error&) {
-                           if (!py::clear_if(PyExc_ValueError)) throw;
-                           return "caught"_s;
-                       }
+    py::set_global("catch_value_error"_s, py::function("catch_value_error", {"fn"}, [](Obj fn) {
+                       return py::except_(PyExc_ValueError, [&] { return fn(); }, [](Obj) { return Obj("caught"_s); });
                    }));
     py::set_global("call_global"_s, py::function("call_global", {"name", py::Param("arg", py::None())},
                                                  [](Obj name, Obj arg) { return py::global(name)(arg); }));
