@@ -35,6 +35,7 @@ REFLECTED = ["__radd__", "__rsub__", "__rmul__", "__rtruediv__", "__lt__", "__gt
 # BIG + 1 and 10 ** 30 are ints that a double does not hold
 OPERANDS = [1.5, -0.0, 0.0, 0.1, float("nan"), float("inf"), -float("inf"), 1e308, float(BIG),
             0, 3, -7, BIG, -BIG, BIG + 1, -BIG - 1, 10 ** 30, 10 ** 400, True, False,
+            2 ** 30, -2 ** 30 - 1, 2 ** 62, -2 ** 62, 2 ** 63 - 1, -2 ** 63,
             type("Float", (float,), {})(2.5), answering(float, REFLECTED)(2.5),
             type("Int", (int,), {})(3), answering(int, REFLECTED)(3),
             Fraction(1, 3), Decimal("1.1"),
@@ -263,6 +264,83 @@ class Arithmetic(unittest.TestCase):
         # a scan tests the comparison's truth
         self.assert_like_python([(probe.number_gt, lambda a, b: bool(a > b)),
                                  (probe.number_lt, lambda a, b: bool(a < b))])
+
+
+    def test_comparisons(self):
+        # the same object on both sides too: a NaN is unequal to itself
+        self.assert_like_python([(probe.eq, lambda a, b: bool(a == b)), (probe.ne, lambda a, b: bool(a != b)),
+                                 (probe.lt, lambda a, b: bool(a < b)), (probe.le, lambda a, b: bool(a <= b)),
+                                 (probe.gt, lambda a, b: bool(a > b)), (probe.ge, lambda a, b: bool(a >= b))])
+
+    def test_text_concatenation(self):
+        texts = ["", "ab", "é", answering(str, ["__add__", "__radd__"])("s"), type("Text", (str,), {})("t"),
+                 1, None, ["l"]]
+        for a in texts:
+            for b in texts:
+                with self.subTest(a=a, b=b):
+                    self.assertEqual(outcome(probe.add, a, b), outcome(operator.add, a, b))
+
+    def test_truth(self):
+        class Sized(list):
+            def __len__(self):
+                return 0
+
+        class Failing:
+            def __bool__(self):
+                raise ValueError("no truth")
+
+        values = [True, False, None, [], [0], (), (0,), {}, {1: 2}, 0, 7, 0.0, float("nan"), "", "a",
+                  Sized([1]), type("Flag", (int,), {})(0), Failing(), object()]
+        for value in values:
+            with self.subTest(value=value):
+                self.assertEqual(outcome(probe.truth, value), outcome(bool, value))
+
+
+    def test_int(self):
+        class Truncating(float):
+            def __int__(self):
+                return 42
+
+        values = [1.9, -1.9, -0.0, 0.5, 1e18, -1e18, 9.3e18, 2.0 ** 63, 1e300, float("nan"), float("inf"),
+                  -float("inf"), 3, 10 ** 30, True, "12", "x", Truncating(1.5), Fraction(7, 2), Decimal("2.5"), None]
+        for value in values:
+            with self.subTest(value=value):
+                self.assertEqual(outcome(probe.int_of, value), outcome(int, value))
+
+
+class Iteration(unittest.TestCase):
+    def test_a_loop_sees_what_its_body_changes(self):
+        def growing(seq):
+            return lambda item: seq.append(item + 10) if item < 10 else None
+
+        def shrinking(seq):
+            return lambda item: seq.pop() if seq else None
+
+        class Reversed(list):
+            def __iter__(self):
+                return reversed(self)
+
+        for make in [list, Reversed]:
+            for change in [growing, shrinking, lambda seq: (lambda item: seq.clear())]:
+                with self.subTest(make=make, change=change):
+                    by_layer, by_python = make([1, 2, 3]), make([1, 2, 3])
+                    seen = []
+                    for item in by_python:
+                        seen.append(item)
+                        change(by_python)(item)
+                    self.assertEqual(probe.each(by_layer, change(by_layer)), seen)
+                    self.assertEqual(by_layer, by_python)
+
+    def test_any_iterable(self):
+        def failing():
+            yield 1
+            raise ValueError("stop")
+
+        makers = [lambda: (1, 2), lambda: "ab", lambda: {"k": 1}, lambda: range(3), lambda: (x for x in [4, 5]),
+                  failing, lambda: 5]
+        for make in makers:
+            with self.subTest(iterable=make()):
+                self.assertEqual(outcome(probe.each, make(), lambda item: None), outcome(list, make()))
 
 
 class Subscripts(unittest.TestCase):

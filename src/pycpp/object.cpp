@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "typed.h"
+#include "exact.h"
 
 namespace py {
 
@@ -50,19 +50,27 @@ bool Obj::hasattr(Name name) const {
     return found;
 }
 
-// An exact dict is read directly, with the KeyError its subscript raises.
+// An exact dict is read directly, with the KeyError its subscript raises; an
+// exact list or tuple with an exact int index too, while it is in range.
 Obj Obj::operator[](const Obj& key) const {
-    if (!PyDict_CheckExact(p_)) return steal(PyObject_GetItem(p_, key.get()));
-    if (PyObject* value = typed::dict_item(p_, key.get())) return borrow(value);
-    Obj error = Obj::borrow(PyExc_KeyError)(key);
-    PyErr_SetObject(PyExc_KeyError, error.get());
-    throw Error{};
+    if (PyDict_CheckExact(p_)) {
+        PyObject* value;
+        if (check(exact::dict_item(p_, key.get(), &value))) return steal(value);
+        Obj error = Obj::borrow(PyExc_KeyError)(key);
+        PyErr_SetObject(PyExc_KeyError, error.get());
+        throw Error{};
+    }
+    if (auto index = exact::as_long(key.get())) {
+        if (PyObject* value = exact::item(p_, static_cast<Py_ssize_t>(*index))) return steal(value);
+    }
+    return steal(PyObject_GetItem(p_, key.get()));
 }
 
 Obj Obj::item(long long index) const {
     auto i = static_cast<Py_ssize_t>(index);
-    if (i != index) return (*this)[Obj(index)];
-    if (Obj value = typed::item(p_, i); value.valid()) return value;
+    if (i == index) {
+        if (PyObject* value = exact::item(p_, i)) return steal(value);
+    }
     return (*this)[Obj(index)];
 }
 
@@ -72,7 +80,7 @@ void Obj::setitem(const Obj& key, const Obj& value) const {
 
 void Obj::delitem(const Obj& key) const { check(PyObject_DelItem(p_, key.get())); }
 
-bool Obj::truthy() const { return check(PyObject_IsTrue(p_)) == 1; }
+bool Obj::generic_truth() const { return check(PyObject_IsTrue(p_)) == 1; }
 
 bool Obj::isinstance(const Obj& type) const {
     return check(PyObject_IsInstance(p_, type.get())) == 1;
@@ -129,8 +137,8 @@ void append(const Obj& list, const Obj& item) {
 
 Obj get(const Obj& mapping, const Obj& key, const Obj& fallback) {
     if (!PyDict_CheckExact(mapping.get())) return mapping.call("get"_s, key, fallback);
-    PyObject* value = typed::dict_item(mapping.get(), key.get());
-    return value ? Obj::borrow(value) : fallback;
+    PyObject* value;
+    return check(exact::dict_item(mapping.get(), key.get(), &value)) ? Obj::steal(value) : fallback;
 }
 
 Obj str(const Obj& o) { return Obj::steal(PyObject_Str(o.get())); }
@@ -138,7 +146,14 @@ Obj repr(const Obj& o) { return Obj::steal(PyObject_Repr(o.get())); }
 
 Obj format(const Obj& value, const Obj& spec) { return Obj::steal(PyObject_Format(value.get(), spec.get())); }
 
-Obj int_(const Obj& o) { return Obj::steal(PyNumber_Long(o.get())); }
+// An exact float within a word truncates toward zero, as int() does.
+Obj int_(const Obj& o) {
+    if (PyFloat_CheckExact(o.get())) {
+        double value = PyFloat_AS_DOUBLE(o.get());
+        if (value > -9.2e18 && value < 9.2e18) return Obj(static_cast<long long>(value));
+    }
+    return Obj::steal(PyNumber_Long(o.get()));
+}
 Obj float_(const Obj& o) { return Obj::steal(PyNumber_Float(o.get())); }
 Obj abs(const Obj& o) { return Obj::steal(PyNumber_Absolute(o.get())); }
 Obj floordiv(const Obj& a, const Obj& b) { return Obj::steal(PyNumber_FloorDivide(a.get(), b.get())); }
@@ -147,50 +162,84 @@ Obj slice(const Obj& start, const Obj& stop, const Obj& step) {
     return Obj::steal(PySlice_New(start.get(), stop.get(), step.get()));
 }
 
-// a op b in doubles, for an exact float with an exact float or with an int
-// a double holds exactly: the same result as the objects' own arithmetic.
-static bool float_operands(const Obj& a, const Obj& b, double& x, double& y) {
-    if (!PyFloat_CheckExact(a.get()) && !PyFloat_CheckExact(b.get())) return false;
-    auto first = typed::exact_double(a.get());
-    auto second = first ? typed::exact_double(b.get()) : std::nullopt;
-    if (!second) return false;
-    x = *first;
-    y = *second;
-    return true;
+namespace {
+
+// a op b of exact ints that fit a word, while the result does too: the int
+// Python's own arithmetic gives.
+template <class Op>
+std::optional<long long> word_result(const Obj& a, const Obj& b, Op op) {
+    auto x = exact::as_long(a.get());
+    auto y = x ? exact::as_long(b.get()) : std::nullopt;
+    long long result;
+    if (!y || op(*x, *y, &result)) return std::nullopt;
+    return result;
 }
 
+bool bothText(const Obj& a, const Obj& b) { return PyUnicode_CheckExact(a.get()) && PyUnicode_CheckExact(b.get()); }
+
+}  // namespace
+
 Obj operator+(const Obj& a, const Obj& b) {
-    double x, y;
-    if (float_operands(a, b, x, y)) return Obj(x + y);
+    auto x = exact::operand(a.get()), y = exact::operand(b.get());
+    if (exact::adds_in_doubles(x, y)) return Obj(*x.value + *y.value);
+    if (auto sum = word_result(a, b, [](long long i, long long j, long long* r) { return __builtin_add_overflow(i, j, r); })) {
+        return Obj(*sum);
+    }
+    if (bothText(a, b)) return Obj::steal(PyUnicode_Concat(a.get(), b.get()));
     return Obj::steal(PyNumber_Add(a.get(), b.get()));
 }
 
 Obj operator-(const Obj& a, const Obj& b) {
-    double x, y;
-    if (float_operands(a, b, x, y)) return Obj(x - y);
+    auto x = exact::operand(a.get()), y = exact::operand(b.get());
+    if (exact::adds_in_doubles(x, y)) return Obj(*x.value - *y.value);
+    if (auto difference =
+            word_result(a, b, [](long long i, long long j, long long* r) { return __builtin_sub_overflow(i, j, r); })) {
+        return Obj(*difference);
+    }
     return Obj::steal(PyNumber_Subtract(a.get(), b.get()));
 }
 
 Obj operator*(const Obj& a, const Obj& b) {
-    double x, y;
-    if (float_operands(a, b, x, y)) return Obj(x * y);
+    auto x = exact::operand(a.get()), y = exact::operand(b.get());
+    if (exact::adds_in_doubles(x, y)) return Obj(*x.value * *y.value);
+    if (auto product =
+            word_result(a, b, [](long long i, long long j, long long* r) { return __builtin_mul_overflow(i, j, r); })) {
+        return Obj(*product);
+    }
     return Obj::steal(PyNumber_Multiply(a.get(), b.get()));
 }
 
-// Two ints that doubles hold exactly divide as doubles in Python too.
 Obj operator/(const Obj& a, const Obj& b) {
-    auto x = typed::exact_double(a.get());
-    auto y = x ? typed::exact_double(b.get()) : std::nullopt;
-    if (y && *y != 0.0) return Obj(*x / *y);
+    auto x = exact::operand(a.get()), y = exact::operand(b.get());
+    if (exact::divides_in_doubles(x, y)) return Obj(*x.value / *y.value);
     return Obj::steal(PyNumber_TrueDivide(a.get(), b.get()));
 }
 
 Obj operator%(const Obj& a, const Obj& b) { return Obj::steal(PyNumber_Remainder(a.get(), b.get())); }
 Obj operator-(const Obj& a) { return Obj::steal(PyNumber_Negative(a.get())); }
 
-static bool compare(const Obj& a, const Obj& b, int op) {
-    return check(PyObject_RichCompareBool(a.get(), b.get(), op)) == 1;
+namespace {
+
+bool compareDoubles(double x, double y, int op) {
+    switch (op) {
+        case Py_EQ: return x == y;
+        case Py_NE: return x != y;
+        case Py_LT: return x < y;
+        case Py_LE: return x <= y;
+        case Py_GT: return x > y;
+        default: return x >= y;
+    }
 }
+
+// a op b as Python's own `if a op b:` reads it: numbers that doubles hold
+// exactly are compared as doubles, anything else by the objects' comparison.
+bool compare(const Obj& a, const Obj& b, int op) {
+    auto x = exact::operand(a.get()), y = exact::operand(b.get());
+    if (exact::compares_in_doubles(x, y)) return compareDoubles(*x.value, *y.value, op);
+    return Obj::steal(PyObject_RichCompare(a.get(), b.get(), op)).truthy();
+}
+
+}  // namespace
 
 bool operator==(const Obj& a, const Obj& b) { return compare(a, b, Py_EQ); }
 bool operator!=(const Obj& a, const Obj& b) { return compare(a, b, Py_NE); }
@@ -199,20 +248,36 @@ bool operator<=(const Obj& a, const Obj& b) { return compare(a, b, Py_LE); }
 bool operator>(const Obj& a, const Obj& b) { return compare(a, b, Py_GT); }
 bool operator>=(const Obj& a, const Obj& b) { return compare(a, b, Py_GE); }
 
-Iterator::Iterator(Obj it) : it_(std::move(it)) { ++*this; }
-
 Obj next(const Obj& iterator) {
     PyObject* item = PyIter_Next(iterator.get());
     if (!item && PyErr_Occurred()) throw Error{};
     return item ? Obj::steal(item) : Obj();
 }
 
+// An exact list or tuple is walked by index, as its own iterator walks it:
+// each step reads the length anew, so items appended on the way are reached.
+Iterator::Iterator(Obj iterable) {
+    if (PyList_CheckExact(iterable.get()) || PyTuple_CheckExact(iterable.get())) {
+        sequence_ = std::move(iterable);
+    } else {
+        it_ = Obj::steal(PyObject_GetIter(iterable.get()));
+    }
+    ++*this;
+}
+
 Iterator& Iterator::operator++() {
-    item_ = next(it_);
+    if (!sequence_.valid()) {
+        item_ = next(it_);
+    } else if (PyObject* item = exact::item(sequence_.get(), index_)) {
+        ++index_;
+        item_ = Obj::steal(item);
+    } else {
+        item_ = Obj();
+    }
     return *this;
 }
 
-Iterator Iterable::begin() const { return Iterator(Obj::steal(PyObject_GetIter(o_.get()))); }
+Iterator Iterable::begin() const { return Iterator(o_); }
 
 namespace detail {
 

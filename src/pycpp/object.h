@@ -4,8 +4,9 @@
 // every operation returns a new Obj or throws Error with the Python error
 // set. Names (names.h) are borrowed: a literal's str lives as long as the
 // process, an Obj used as a Name must outlive the call it is passed to.
-// Reads of exact lists, tuples and dicts and arithmetic on exact numbers take
-// typed fast paths with the interpreter's own results and errors (typed.h).
+// Reads of exact lists, tuples and dicts, arithmetic and comparisons of exact
+// numbers and truth tests of the built-in values take fast paths with the
+// interpreter's own results and errors (exact.h).
 #pragma once
 
 #define PY_SSIZE_T_CLEAN
@@ -17,6 +18,7 @@
 #include <utility>
 
 #include "errors.h"
+#include "exact.h"
 #include "names.h"
 
 namespace py {
@@ -92,7 +94,10 @@ public:
     template <class... A>
     Obj call(Name method, A&&... args) const;
 
-    bool truthy() const;
+    bool truthy() const {
+        if (auto truth = exact::truth(p_)) return *truth;
+        return generic_truth();
+    }
     bool is(const Obj& other) const noexcept { return p_ == other.p_; }
     bool is_none() const noexcept { return p_ == Py_None; }
     bool isinstance(const Obj& type) const;
@@ -104,6 +109,7 @@ public:
 
 private:
     Obj item(long long index) const;
+    bool generic_truth() const;
 
     PyObject* p_ = nullptr;
 };
@@ -152,7 +158,7 @@ Obj next(const Obj& iterator);
 // Iteration: for (Obj item : py::iterate(seq)) { ... }
 class Iterator {
 public:
-    explicit Iterator(Obj it);
+    explicit Iterator(Obj iterable);
     Iterator() = default;
     const Obj& operator*() const { return item_; }
     Iterator& operator++();
@@ -160,6 +166,8 @@ public:
 
 private:
     Obj it_;
+    Obj sequence_;  // an exact list or tuple, walked by index
+    Py_ssize_t index_ = 0;
     Obj item_;
 };
 

@@ -39,7 +39,7 @@ void applyManualRatio(const Obj& self, const Obj& video, const Obj& subsFps) {
 Obj rowText(const Obj& line) {
     if (!py::contains(line, "rows"_s)) return py::get(line, "text"_s, ""_s);
     Obj texts = py::list();
-    for (Obj row : py::iterate(line["rows"_s])) texts.call("append"_s, row["text"_s]);
+    for (Obj row : py::iterate(line["rows"_s])) py::append(texts, row["text"_s]);
     return Obj("\n"_s).call("join"_s, texts);
 }
 

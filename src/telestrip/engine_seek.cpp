@@ -20,8 +20,7 @@ void seek(const Obj& self, const Obj& prefix, Find find) {
 using py::typed::Number;
 
 // The scaled times of the list's lines. A scan runs no other code, so the
-// list and the ratio are read once for it; lines of the built-in types are
-// read directly.
+// list and the ratio are read once for it.
 struct Scale {
     explicit Scale(const Obj& self) : lines(self.attr("subsList"_s)), ratio(self.attr("fpsRatio"_s)) {}
     Number start(long long p) const { return at(p, startKey); }
@@ -30,20 +29,13 @@ struct Scale {
     // the first line equal in content to the last
     long long indexOfLast() const { return lines.call("index"_s, lines[-1]).as_int(); }
 
-    Number at(long long p, const Obj& key) const {
-        auto index = static_cast<Py_ssize_t>(p);
-        Obj line = index == p ? py::typed::item(lines.get(), index) : Obj();
-        PyObject* ticks = line.valid() ? py::typed::dict_item(line.get(), key.get()) : nullptr;
-        auto value = ticks ? py::typed::exact_double(ticks) : std::nullopt;
-        if (value && ratio.value()) return Number(*value / 90.0 * *ratio.value());
-        return Number(lines[Obj(p)][key] / ticksPerMs * ratio.object());
-    }
+    Number at(long long p, const Obj& key) const { return Number(lines[p][key]) / ticksPerMs * ratio; }
 
     Obj lines;
     Number ratio;
     Obj startKey = "start"_s;
     Obj endKey = "end"_s;
-    Obj ticksPerMs = 90.0_n;
+    Number ticksPerMs{90.0};
 };
 
 // The index of the line whose scaled start is at or around `time`.

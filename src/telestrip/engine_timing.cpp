@@ -9,18 +9,18 @@ namespace {
 // Wall-clock milliseconds, through the module's `time`.
 Obj now() { return py::global("time"_s).call("time"_s) * 1000_n; }
 
-// Whether the line at p ends more than 18000 ticks (200 ms) before the next starts.
-bool clearsBeforeNext(const Obj& self, const Obj& p) {
+// Whether the line at p ends more than 18000 ticks (200 ms) before the next one starts.
+bool clearsBeforeNext(const Obj& self, const Obj& p, const Obj& next) {
     Obj ratio = self.attr("fpsRatio"_s);
     Obj end = lineAt(self, p)["end"_s] * ratio + 18000_n;
-    return end < lineAt(self, p + 1)["start"_s] * ratio;
+    return end < lineAt(self, next)["start"_s] * ratio;
 }
 
-// Moves on to the line after p and waits until it is due.
-void waitForNext(const Obj& self, const Obj& p) {
-    self.set("position"_s, p + 1);
+// Moves on from the line at p to the next one and waits until it is due.
+void waitForNext(const Obj& self, const Obj& p, const Obj& next) {
+    self.set("position"_s, next);
     Obj reftime = self.attr("reftime"_s);
-    Obj nextStart = lineAt(self, p + 1)["start"_s];
+    Obj nextStart = lineAt(self, next)["start"_s];
     self.set("toTime"_s, reftime + scaled(self, nextStart - lineAt(self, self.attr("refposition"_s))["start"_s]));
     Obj wait = scaled(self, nextStart - lineAt(self, p)["end"_s]) + self.attr("delay"_s);
     self.attr("waitTimer"_s).call("start"_s, py::int_(wait), true);
@@ -52,8 +52,9 @@ void hideTimerCallback(Obj self) {
     Obj p = self.attr("position"_s);
     self.attr("hideTimer"_s).call("stop"_s);
     self.attr("waitTimer"_s).call("stop"_s);
-    if (p == last || clearsBeforeNext(self, p)) self.call("hideSub"_s);
-    if (p < last) waitForNext(self, p);
+    Obj next = p + 1;
+    if (p == last || clearsBeforeNext(self, p, next)) self.call("hideSub"_s);
+    if (p < last) waitForNext(self, p, next);
 }
 
 void doWait(Obj self) {

@@ -73,6 +73,22 @@ void define_operations() {
     define("number_div", {"a", "b"}, [](Obj a, Obj b) { return (Number(a) / Number(b)).object(); });
     define("number_gt", {"a", "b"}, [](Obj a, Obj b) { return Number(a) > Number(b); });
     define("number_lt", {"a", "b"}, [](Obj a, Obj b) { return Number(a) < Number(b); });
+    define("eq", {"a", "b"}, [](Obj a, Obj b) { return a == b; });
+    define("ne", {"a", "b"}, [](Obj a, Obj b) { return a != b; });
+    define("lt", {"a", "b"}, [](Obj a, Obj b) { return a < b; });
+    define("le", {"a", "b"}, [](Obj a, Obj b) { return a <= b; });
+    define("gt", {"a", "b"}, [](Obj a, Obj b) { return a > b; });
+    define("ge", {"a", "b"}, [](Obj a, Obj b) { return a >= b; });
+    define("truth", {"value"}, [](Obj value) { return value.truthy(); });
+    define("int_of", {"value"}, [](Obj value) { return py::int_(value); });
+    define("each", {"iterable", "fn"}, [](Obj iterable, Obj fn) {
+        Obj seen = py::list();
+        for (Obj item : py::iterate(iterable)) {
+            py::append(seen, item);
+            fn(item);
+        }
+        return seen;
+    });
     define("item", {"seq", "index"}, [](Obj seq, Obj index) { return seq[index.as_int()]; });
     define("key", {"mapping", "key"}, [](Obj mapping, Obj key) { return mapping[key]; });
     define("get", {"mapping", "key", "fallback"},
