@@ -23,6 +23,13 @@ inline std::optional<long long> as_long(PyObject* o) {
     return value;
 }
 
+// An exact int's value, when it fits a Py_ssize_t.
+inline std::optional<Py_ssize_t> as_index(PyObject* o) {
+    auto value = as_long(o);
+    if (!value || *value != static_cast<Py_ssize_t>(*value)) return std::nullopt;
+    return static_cast<Py_ssize_t>(*value);
+}
+
 // Every int of at most 53 bits is a double exactly, so that arithmetic and
 // comparisons in doubles give what Python's mixed int and float ones give.
 constexpr long long kExactInt = 1LL << 53;

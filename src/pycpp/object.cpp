@@ -60,8 +60,8 @@ Obj Obj::operator[](const Obj& key) const {
         PyErr_SetObject(PyExc_KeyError, error.get());
         throw Error{};
     }
-    if (auto index = exact::as_long(key.get())) {
-        if (PyObject* value = exact::item(p_, static_cast<Py_ssize_t>(*index))) return steal(value);
+    if (auto index = exact::as_index(key.get())) {
+        if (PyObject* value = exact::item(p_, *index)) return steal(value);
     }
     return steal(PyObject_GetItem(p_, key.get()));
 }
