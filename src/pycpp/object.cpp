@@ -50,28 +50,18 @@ bool Obj::hasattr(Name name) const {
     return found;
 }
 
-// An exact dict is read directly, with the KeyError its subscript raises; an
-// exact list or tuple with an exact int index too, while it is in range.
-Obj Obj::operator[](const Obj& key) const {
-    if (PyDict_CheckExact(p_)) {
-        PyObject* value;
-        if (check(exact::dict_item(p_, key.get(), &value))) return steal(value);
-        Obj error = Obj::borrow(PyExc_KeyError)(key);
-        PyErr_SetObject(PyExc_KeyError, error.get());
-        throw Error{};
-    }
+// The KeyError an exact dict's subscript raises.
+void Obj::missing(const Obj& key) {
+    Obj error = Obj::borrow(PyExc_KeyError)(key);
+    PyErr_SetObject(PyExc_KeyError, error.get());
+    throw Error{};
+}
+
+Obj Obj::subscript(const Obj& key) const {
     if (auto index = exact::as_index(key.get())) {
         if (PyObject* value = exact::item(p_, *index)) return steal(value);
     }
     return steal(PyObject_GetItem(p_, key.get()));
-}
-
-Obj Obj::item(long long index) const {
-    auto i = static_cast<Py_ssize_t>(index);
-    if (i == index) {
-        if (PyObject* value = exact::item(p_, i)) return steal(value);
-    }
-    return (*this)[Obj(index)];
 }
 
 void Obj::setitem(const Obj& key, const Obj& value) const {

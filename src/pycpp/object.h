@@ -75,8 +75,14 @@ public:
     void set(Name name, const Obj& value) const;
     void del(Name name) const;
 
-    // self[key]; an int index reads an exact list or tuple directly.
-    Obj operator[](const Obj& key) const;
+    // self[key]: an exact dict, and an exact list or tuple with an exact int
+    // index in range, are read directly, with the errors their subscripts raise.
+    Obj operator[](const Obj& key) const {
+        PyObject* value;
+        if (!PyDict_CheckExact(p_)) return subscript(key);
+        if (check(PyDict_GetItemRef(p_, key.get(), &value))) return steal(value);
+        missing(key);
+    }
     template <class I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>, int> = 0>
     Obj operator[](I index) const {
         if constexpr (std::is_signed_v<I> && sizeof(I) <= sizeof(long long)) {
@@ -108,7 +114,15 @@ public:
     double as_double() const;
 
 private:
-    Obj item(long long index) const;
+    Obj item(long long index) const {
+        auto i = static_cast<Py_ssize_t>(index);
+        if (i == index) {
+            if (PyObject* value = exact::item(p_, i)) return steal(value);
+        }
+        return (*this)[Obj(index)];
+    }
+    Obj subscript(const Obj& key) const;
+    [[noreturn]] static void missing(const Obj& key);
     bool generic_truth() const;
 
     PyObject* p_ = nullptr;
