@@ -6,7 +6,7 @@ using py::Obj;
 
 namespace {
 
-const char* const kSkin = R"(<screen name="LyrataDVBhelp" position="0,0" size="1920,1080" title="Help" flags="wfNoBorder" backgroundColor="#ff000000">
+const py::Text kSkin = R"(<screen name="LyrataDVBhelp" position="0,0" size="1920,1080" title="Help" flags="wfNoBorder" backgroundColor="#ff000000">
 	<widget source="Title" render="Label" position="138,50" size="1644,61" zPosition="250" halign="center" valign="center" font="Regular; 36" foregroundColor="#FFFFFF" backgroundColor="#0F5FA5" transparent="0" />
 	<eLabel name="" position="center,center" size="1644,979" backgroundColor="#20000000" />
 	<widget name="info" position="196,133" size="1569,890" zPosition="10" valign="top" halign="left" font="Regular; 26" foregroundColor="#FFFFFF" backgroundColor="#90000000" transparent="1" />
@@ -77,7 +77,7 @@ void init(Obj self, Obj session) {
 
 void defineLyrataDVBhelp() {
     py::Class("LyrataDVBhelp", {py::global("Screen"_s)})
-        .attr("skin", Obj(kSkin))
+        .attr("skin", kSkin)
         .def("__init__", {"self", "session"}, init)
         .build();
 }
