@@ -12,7 +12,7 @@ constexpr auto kHelpLine =
     "LEFT/RIGHT/UP/DOWN: Move | BLUE: Deal | YELLOW: Pause | RED: Reset game"_s;
 
 // action name -> handler method, in key map order
-const std::pair<const char*, const char*> kActions[] = {
+const std::pair<py::Text, py::Text> kActions[] = {
     {"ok_short", "handle_ok_short"}, {"ok_long", "handle_ok_long"}, {"deal", "handle_deal"},
     {"cancel", "handle_exit"},       {"left", "move_left"},         {"right", "move_right"},
     {"up", "move_up"},               {"down", "move_down"},         {"pause", "toggle_pause"},
@@ -71,7 +71,7 @@ void setStateFields(const Obj& self) {
 
 void createActions(const Obj& self) {
     Obj actions = py::dict();
-    for (const auto& [action, handler] : kActions) actions.setitem(Obj(action), self.attr(py::name(handler)));
+    for (const auto& [action, handler] : kActions) actions.setitem(action, self.attr(handler));
     self.setitem("actions"_s, py::global("ActionMap"_s)(py::list({"SolitaireTarn"_s}), actions, -1));
 }
 

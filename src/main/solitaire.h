@@ -28,7 +28,7 @@ inline bool isFoundation(long long position) { return position >= kFirstFoundati
 // The top card of a pile.
 inline Obj top(const Obj& pile) { return pile[-1]; }
 // The Pixmap widget "card_<wId>" that shows a card.
-inline Obj cardWidget(const Obj& self, const Obj& wId) { return self[Obj("card_%d"_s) % wId]; }
+inline Obj cardWidget(const Obj& self, const Obj& wId) { return self["card_%d"_s % wId]; }
 
 inline long long cursorOf(const Obj& self) { return self.attr("cursor_idx"_s).as_int(); }
 inline bool holding(const Obj& self) { return self.attr("selected_cards"_s).truthy(); }

@@ -100,7 +100,7 @@ void getcurrentData(Obj self) {
         py::suppress([&] { convertReadout(self); });
     }
     for (const Source& source : kSources) {
-        self[source.label].call("setText"_s, tr(Obj(source.lead) + self.attr(source.attribute) + source.unit));
+        self[source.label].call("setText"_s, tr(source.lead + self.attr(source.attribute) + source.unit));
     }
     self.attr("timer"_s).call("start"_s, 1000, true);
 }

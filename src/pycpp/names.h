@@ -78,6 +78,7 @@ public:
     constexpr Text(const char* text) noexcept : text_(text) {}
     Text(const Text&) = delete;
     Text& operator=(const Text&) = delete;
+    constexpr bool empty() const noexcept { return *text_ == '\0'; }
     operator Name() const {
         if (!object_) object_ = detail::intern(text_, std::strlen(text_));
         return Name(object_);

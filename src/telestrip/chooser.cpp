@@ -6,7 +6,7 @@ using py::Obj;
 
 namespace {
 
-const char* const kSkin = R"(<screen name="SubtitleChooser" position="center,center" size="1920,1080" title="Choose line" flags="wfNoBorder" backgroundColor="#ff000000">
+const py::Text kSkin = R"(<screen name="SubtitleChooser" position="center,center" size="1920,1080" title="Choose line" flags="wfNoBorder" backgroundColor="#ff000000">
 	<widget source="Title" render="Label" position="314,66" size="1291,61" zPosition="250" halign="center" valign="center" font="Regular; 36" foregroundColor="#FFFFFF" backgroundColor="#0F5FA5" transparent="0" />
 	<widget source="subList" render="Listbox" position="326,142" size="1275,840" transparent="1" scrollbarMode="showOnDemand" zPosition="13" itemHeight="42">
 		<convert type="TemplatedMultiContent">
@@ -97,7 +97,7 @@ Obj dict_to_tuple(Obj dict_list) {
 
 void defineSubtitleChooser() {
     py::Class("SubtitleChooser", {py::global("Screen"_s)})
-        .attr("skin", Obj(kSkin))
+        .attr("skin", kSkin)
         .def("__init__", {"self", "session", "subsList", "currentIndex"}, init)
         .def("jumpToFirstSubtitle", jumpToFirstSubtitle)
         .def("jumpToLastSubtitle", jumpToLastSubtitle)

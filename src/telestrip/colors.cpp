@@ -5,7 +5,7 @@
 
 namespace {
 
-const std::pair<const char*, const char*> kColors[] = {
+const std::pair<const char*, py::Text> kColors[] = {
     {"BLACK", "\\c00000000"},
     {"RED", "\\c00FF0000"},
     {"GREEN", "\\c0000FF00"},
@@ -73,6 +73,6 @@ const std::pair<const char*, const char*> kColors[] = {
 
 void defineBcolors() {
     py::Class colors("bcolors", {});
-    for (const auto& [name, value] : kColors) colors.attr(name, py::Obj(value));
+    for (const auto& [name, value] : kColors) colors.attr(name, value);
     colors.build();
 }

@@ -26,29 +26,29 @@ namespace {
 const py::Text kFpsChoices[] = {"23.976", "24.000", "25.000", "29.970", "30.000", "50.000", "59.940"};
 
 // The ten labels in creation order, each with its first text: what comes before
-// the translation, the text to translate (none: an empty label), and what follows.
+// the translation, the text to translate (empty: an empty label), and what follows.
 struct LabelText {
-    const char* key;
-    const char* lead;
-    const char* text;
-    const char* tail;
+    py::Text key;
+    py::Text lead;
+    py::Text text;
+    py::Text tail;
 };
 
 const LabelText kLabels[] = {
-    {"subtitle", "", nullptr, ""},
+    {"subtitle", "", "", ""},
     {"subtitlesPosition", " ", "Subtitles Position", ":"},
     {"subtitlesTime", " ", "Subtitles Time", ":"},
     {"subtitlesFps", " ", "Subtitles FPS", ":"},
     {"videoFps", "", "Video FPS", ":"},
     {"info", "", "OK = keep/hide this window. RED = get subtitle list and choose line. INFO = more details", ""},
-    {"clock", "", nullptr, ""},
+    {"clock", "", "", ""},
     {"eventName", "", "Event Name", ":"},
     {"eventTime", "", "Event Time", ":"},
     {"eventDuration", "", "Event Duration", ":"},
 };
 
 // "TelestripActions": action, method, help text.
-const char* const kActions[][3] = {
+const py::Text kActions[][3] = {
     {"exitPlugin", "exitPlugin", "exit plugin"},
     {"showHideStatus", "showHideStatus", "show/hide subtitles status"},
     {"playPauseSub", "playPause", "play/pause subtitles playback"},
@@ -104,16 +104,16 @@ void addTimers(const Obj& self) {
 
 void addLabels(const Obj& self) {
     for (const LabelText& label : kLabels) {
-        Obj widget = label.text ? py::global("Label"_s)(Obj(label.lead) + tr(Obj(label.text)) + Obj(label.tail))
-                                : py::global("Label"_s)();
-        self.setitem(Obj(label.key), widget);
+        Obj widget = label.text.empty() ? py::global("Label"_s)()
+                                        : py::global("Label"_s)(label.lead + tr(label.text) + label.tail);
+        self.setitem(label.key, widget);
     }
 }
 
 void addActions(const Obj& self) {
     Obj actions = py::dict();
     for (const auto& action : kActions)
-        actions.setitem(Obj(action[0]), py::tuple({self.attr(py::name(action[1])), tr(Obj(action[2]))}));
+        actions.setitem(action[0], py::tuple({self.attr(action[1]), tr(action[2])}));
     self.setitem("actions"_s, py::global("HelpableActionMap"_s)(self, "TelestripActions"_s, actions, 0));
 }
 

@@ -10,7 +10,7 @@ using py::Obj;
 namespace {
 
 // The package's load errors, each with its warning, in the order they are matched.
-const std::pair<const char*, const char*> kLoadWarnings[] = {
+const std::pair<py::Text, py::Text> kLoadWarnings[] = {
     {"LoadError", "Cannot load subtitles. Invalid path"},
     {"DecodeError", "Cannot decode subtitles. Try another encoding group"},
     {"ParserNotFoundError", "Cannot parse subtitles. Not supported subtitles format"},
@@ -54,8 +54,8 @@ Obj load(const Obj& self, const Obj& subfile) {
         },
         [&](Obj error) {
             for (const auto& [type, text] : kLoadWarnings) {
-                if (error.isinstance(py::global(py::name(type)))) {
-                    warn(self, Obj(text));
+                if (error.isinstance(py::global(type))) {
+                    warn(self, text);
                     return Obj();
                 }
             }

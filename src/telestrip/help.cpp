@@ -6,7 +6,7 @@ using py::Obj;
 
 namespace {
 
-const char* const kSkin = R"(<screen name="LyrataDVBhelp" position="0,0" size="1920,1080" title="Help" flags="wfNoBorder" backgroundColor="#ff000000">
+const py::Text kSkin = R"(<screen name="LyrataDVBhelp" position="0,0" size="1920,1080" title="Help" flags="wfNoBorder" backgroundColor="#ff000000">
 	<widget source="Title" render="Label" position="138,50" size="1644,61" zPosition="250" halign="center" valign="center" font="Regular; 36" foregroundColor="#FFFFFF" backgroundColor="#0F5FA5" transparent="0" />
 	<eLabel name="" position="center,center" size="1644,979" backgroundColor="#20000000" />
 	<widget name="info" position="196,133" size="1569,890" zPosition="10" valign="top" halign="left" font="Regular; 26" foregroundColor="#FFFFFF" backgroundColor="#90000000" transparent="1" />
@@ -15,16 +15,16 @@ const char* const kSkin = R"(<screen name="LyrataDVBhelp" position="0,0" size="1
 // A row of the legend: its key text and the text to translate. A heading (no
 // key text) is the translation in yellow; a row without a text is a break.
 struct Row {
-    const char* key;
-    const char* text;
+    py::Text key;
+    py::Text text;
 };
 
 const Row kLegend[] = {
-    {nullptr, "General Operations"},
+    {"", "General Operations"},
     {":\nKEY_OK\t= ", "Show/Hide Status Screen"},
     {"\nKEY_INFO\t= ", "This window"},
-    {"\n\n", nullptr},
-    {nullptr, "Subtitle operations"},
+    {"\n\n", ""},
+    {"", "Subtitle operations"},
     {":\nKEY_RED\t= ", "Open subtitles list window and manually choose a line"},
     {"\nKEY_RIGHT\t= ", "Previous subtitle block"},
     {"\nKEY_LEFT\t= ", "Skip to next subtitle"},
@@ -40,8 +40,8 @@ const Row kLegend[] = {
     {"\n\nKEY_BLUE\t= ",
      "Change subtitle FPS (not needed since subtitles are already converted to VideoFPS at start, but if you want...)"},
     {"\nKEY_YELLOW\t= ", "Skip subtitle to current event position (resync)"},
-    {"\n\n", nullptr},
-    {nullptr, "Subtitle Chooser operations"},
+    {"\n\n", ""},
+    {"", "Subtitle Chooser operations"},
     {":\nKEY_DOWN\t\t= ", "Next subtitle in list"},
     {"\nKEY_UP\t\t= ", "Previous subtitle in list"},
     {"\nKEY_CHANNELUP\t\t= ", "Jump to first subtitle in the list"},
@@ -53,10 +53,10 @@ Obj color(py::Name name) { return py::global("bcolors"_s).attr(name); }
 
 // Each part in the order the row reads, left to right.
 Obj piece(const Row& row) {
-    if (!row.text) return Obj(row.key);
-    if (row.key) return Obj(row.key) + tr(Obj(row.text));
+    if (row.text.empty()) return row.key;
+    if (!row.key.empty()) return row.key + tr(row.text);
     Obj yellow = color("YELLOW"_s);
-    Obj heading = yellow + tr(Obj(row.text));
+    Obj heading = yellow + tr(row.text);
     return heading + color("WHITE"_s);
 }
 
@@ -77,7 +77,7 @@ void init(Obj self, Obj session) {
 
 void defineLyrataDVBhelp() {
     py::Class("LyrataDVBhelp", {py::global("Screen"_s)})
-        .attr("skin", Obj(kSkin))
+        .attr("skin", kSkin)
         .def("__init__", {"self", "session"}, init)
         .build();
 }

@@ -26,7 +26,7 @@ Obj readLines(const Obj& path) {
 }
 
 Obj getVersionFromOpkg(Obj fileName) {
-    Obj path = Obj(kOpkgInfo) + py::str(fileName) + ".control"_s;
+    Obj path = kOpkgInfo + py::str(fileName) + ".control"_s;
     for (Obj line : py::iterate(readLines(path))) {
         if (py::startswith(line, "Version:"_s)) {
             Obj rest = line[py::slice(9, py::None())];
