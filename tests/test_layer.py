@@ -443,6 +443,21 @@ class Subscripts(unittest.TestCase):
                                      outcome(lambda t, p: bool(t.startswith(p)), text, prefix))
 
 
+    def test_replace(self):
+        class Loud(str):
+            def replace(self, old, new):
+                return "own replace"
+
+        texts = ["/usr/cards/7h.png", "", "aaa", "é/é", Loud("x"), b"bytes", 5]
+        parts = ["/usr/cards/", "", "a", "é", Loud("a"), b"b", None]
+        for text in texts:
+            for old in parts:
+                for new in ["/tmp/", "", Loud("n"), 1]:
+                    with self.subTest(text=text, old=old, new=new):
+                        self.assertEqual(outcome(probe.replace, text, old, new),
+                                         outcome(lambda t, o, n: t.replace(o, n), text, old, new))
+
+
 class GlobalNames(unittest.TestCase):
     def test_each_change_takes_effect_at_the_next_use(self):
         self.assertFalse(hasattr(builtins, "hook") or hasattr(probe, "hook"))

@@ -78,7 +78,7 @@ void start_game(Obj self) {
 Obj get_rank_val(Obj, Obj r) {
     Obj values = py::dict({{"A"_s, 1}, {"J"_s, 11}, {"Q"_s, 12}, {"K"_s, 13}});
     Obj fallback = r.call("isdecimal"_s).truthy() ? py::int_(r) : Obj(0);
-    return values.call("get"_s, r, fallback);
+    return py::get(values, r, fallback);
 }
 
 }  // namespace solitaire

@@ -50,8 +50,8 @@ void prepare_ram_disk(Obj self) {
 Obj load_pixmap(Obj self, Obj path) {
     Obj cache = self.attr("ram_cache"_s);
     Obj cards = py::global("PATH_CARDS"_s);
-    Obj actual = py::contains(path, cards) ? path.call("replace"_s, cards, cache.call("get"_s, cards, cards))
-                                           : cache.call("get"_s, path, path);
+    Obj actual = py::contains(path, cards) ? py::replace(path, cards, py::get(cache, cards, cards))
+                                           : py::get(cache, path, path);
     Obj pixmaps = self.attr("pixmap_cache"_s);
     if (!py::contains(pixmaps, actual)) {
         pixmaps.setitem(actual, py::global("LoadPixmap"_s)(py::kw("cached"_s, true), py::kw("path"_s, actual)));

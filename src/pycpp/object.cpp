@@ -117,6 +117,13 @@ bool startswith(const Obj& text, const Obj& prefix) {
     return text.call("startswith"_s, prefix).truthy();
 }
 
+Obj replace(const Obj& text, const Obj& old, const Obj& replacement) {
+    if (PyUnicode_CheckExact(text.get()) && PyUnicode_CheckExact(old.get()) && PyUnicode_CheckExact(replacement.get())) {
+        return Obj::steal(PyUnicode_Replace(text.get(), old.get(), replacement.get(), -1));
+    }
+    return text.call("replace"_s, old, replacement);
+}
+
 void append(const Obj& list, const Obj& item) {
     if (PyList_CheckExact(list.get())) {
         check(PyList_Append(list.get(), item.get()));

@@ -136,6 +136,8 @@ Py_ssize_t len(const Obj& o);
 bool contains(const Obj& container, const Obj& item);
 // if text.startswith(prefix):
 bool startswith(const Obj& text, const Obj& prefix);
+// text.replace(old, new)
+Obj replace(const Obj& text, const Obj& old, const Obj& replacement);
 // list.append(item)
 void append(const Obj& list, const Obj& item);
 // mapping.get(key, fallback)

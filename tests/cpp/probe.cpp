@@ -96,6 +96,9 @@ void define_operations() {
     define("append", {"seq", "item"}, [](Obj seq, Obj item) { py::append(seq, item); });
     define("contains", {"container", "item"}, [](Obj container, Obj item) { return py::contains(container, item); });
     define("startswith", {"text", "prefix"}, [](Obj text, Obj prefix) { return py::startswith(text, prefix); });
+    define("replace", {"text", "old", "new"}, [](Obj text, Obj old, Obj replacement) {
+        return py::replace(text, old, replacement);
+    });
 }
 
 // Calls through names and keyword names made once for each call site.
