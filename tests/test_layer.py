@@ -502,6 +502,59 @@ class GlobalNames(unittest.TestCase):
         self.assertEqual(probe.len_of("abc"), 3)
 
 
+class MethodCalls(unittest.TestCase):
+    def test_a_changed_class_is_called_anew(self):
+        class Slotted:
+            __slots__ = ()
+
+            def m(self, x, c):
+                return "first", x, c
+
+        class Child(Slotted):
+            __slots__ = ()
+
+        def second(self, x, c):
+            return "second", x, c
+
+        def dropping(self, x, c):
+            del Slotted.m
+            return "dropped itself", x, c
+
+        steps = [
+            ("as defined", lambda: None, (Slotted, "('first', 5, 30)")),
+            ("rebound", lambda: setattr(Slotted, "m", second), (Slotted, "('second', 5, 30)")),
+            ("a method removing itself", lambda: setattr(Slotted, "m", dropping), (Slotted, "('dropped itself', 5, 30)")),
+            ("removed", lambda: None, (Slotted, AttributeError)),
+            ("a base's method", lambda: setattr(Slotted, "m", second), (Child, "('second', 5, 30)")),
+            ("shadowed in the subclass", lambda: setattr(Child, "m", lambda self, x, c: "child"), (Child, "'child'")),
+        ]
+        for step, change, (cls, expected) in steps:
+            change()
+            with self.subTest(step=step):
+                got = outcome(probe.call_method_with_keyword, cls(), 5)
+                if expected is AttributeError:
+                    self.assertIs(got[0], AttributeError)
+                else:
+                    self.assertEqual(got, (str if expected.startswith("'") else tuple, expected))
+
+    def test_one_name_on_many_types(self):
+        class Popping(list):
+            def pop(self):
+                return "own pop"
+
+        class Slotted:
+            __slots__ = ()
+
+            def pop(self):
+                return "slotted pop"
+
+        makers = [lambda: [3, 1], lambda: Popping([1]), lambda: collections.deque([2]), lambda: {"k": 1},
+                  Slotted, lambda: [], lambda: "text", lambda: [3, 1]]
+        for make in makers * 2:
+            with self.subTest(receiver=make()):
+                self.assertEqual(outcome(probe.pop_of, make()), outcome(lambda r: r.pop(), make()))
+
+
 class KeywordCalls(unittest.TestCase):
     def test_one_call_site_many_callables(self):
         def anything(*args, **kwargs):
@@ -535,6 +588,24 @@ class KeywordCalls(unittest.TestCase):
         def anything(*args, **kwargs):
             return args, kwargs
 
+        # instances without a dict, whose methods the layer keeps from one call to the next
+        class Slotted:
+            __slots__ = ()
+
+            def m(self, *args, **kwargs):
+                return "slotted", args, kwargs
+
+        class SlottedStatic:
+            __slots__ = ()
+            m = staticmethod(anything)
+
+        class SlotNamedM:
+            __slots__ = ("m",)
+
+            def __init__(self, m=None):
+                if m is not None:
+                    self.m = m
+
         class Method:
             def m(self, *args, **kwargs):
                 return args, kwargs
@@ -548,7 +619,8 @@ class KeywordCalls(unittest.TestCase):
         objects = [Method(), shadowed, type("Static", (), {"m": staticmethod(anything)})(),
                    type("Owner", (), {"m": classmethod(anything)})(), type("Layer", (), {"m": probe.echo})(),
                    type("Property", (), {"m": property(lambda self: anything)})(), Lookup(),
-                   types.SimpleNamespace(m=anything), object()]
+                   types.SimpleNamespace(m=anything), object(), Slotted(), SlottedStatic(), SlotNamedM(),
+                   SlotNamedM(anything)]
         for o in objects:
             with self.subTest(o=o):
                 self.assertEqual(outcome(probe.call_method_with_keyword, o, 5), outcome(lambda o, x: o.m(x, c=30), o, 5))

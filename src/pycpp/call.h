@@ -98,6 +98,38 @@ Obj vectorcall_method(PyObject* name, size_t positional, PyObject* kwnames, cons
     return Obj::steal(PyObject_VectorcallMethod(name, stack, positional, kwnames));
 }
 
+// The method that the instances of one type find for one name, while they
+// have no dict to shadow it and the type keeps its version tag (which changes
+// with any change to the type or its bases).
+class MethodCache {
+public:
+    // A new reference to the method for `self`'s type; null when its instances
+    // look the name up another way.
+    PyObject* find(PyObject* self, Name name) {
+        PyTypeObject* type = Py_TYPE(self);
+        if (type != type_ || type->tp_version_tag != version_) note(type, name);
+        return Py_XNewRef(method_);
+    }
+
+private:
+    void note(PyTypeObject* type, Name name);
+
+    PyTypeObject* type_ = nullptr;
+    unsigned int version_ = 0;
+    PyObject* method_ = nullptr;  // borrowed from the type's namespace
+};
+
+template <class... O>
+Obj call_method(const Obj& self, Name name, MethodCache& cache, size_t positional, PyObject* kwnames,
+                const O&... args) {
+    PyObject* stack[] = {self.get(), args.get()...};
+    if (PyObject* method = cache.find(self.get(), name)) {
+        Obj held = Obj::steal(method);
+        return Obj::steal(PyObject_Vectorcall(method, stack, 1 + positional, kwnames));
+    }
+    return Obj::steal(PyObject_VectorcallMethod(name.get(), stack, 1 + positional, kwnames));
+}
+
 }  // namespace detail
 
 template <class... A>
@@ -112,6 +144,14 @@ Obj Obj::call(Name method, A&&... args) const {
     static_assert(detail::keywords_last<A...>(), "keyword arguments come after the positional ones");
     return detail::vectorcall_method(method.get(), 1 + detail::positional_count<A...>(), detail::keyword_names<A...>(),
                                      *this, detail::argument(std::forward<A>(args))...);
+}
+
+template <detail::Literal L, class... A>
+Obj Obj::call(Str<L> method, A&&... args) const {
+    static_assert(detail::keywords_last<A...>(), "keyword arguments come after the positional ones");
+    static detail::MethodCache cache;
+    return detail::call_method(*this, method, cache, detail::positional_count<A...>(), detail::keyword_names<A...>(),
+                               detail::argument(std::forward<A>(args))...);
 }
 
 }  // namespace py

@@ -278,6 +278,20 @@ Iterator Iterable::begin() const { return Iterator(o_); }
 
 namespace detail {
 
+// As the interpreter's own method look-up: a method descriptor found on a type
+// whose instances have no dict is called with the instance first.
+void MethodCache::note(PyTypeObject* type, Name name) {
+    type_ = nullptr;
+    method_ = nullptr;
+    if (!PyUnstable_Type_AssignVersionTag(type)) return;
+    type_ = type;
+    version_ = type->tp_version_tag;
+    bool noDict = type->tp_dictoffset == 0 && !PyType_HasFeature(type, Py_TPFLAGS_MANAGED_DICT);
+    if (type->tp_getattro != PyObject_GenericGetAttr || !noDict) return;
+    PyObject* found = _PyType_Lookup(type, name.get());
+    if (found && PyType_HasFeature(Py_TYPE(found), Py_TPFLAGS_METHOD_DESCRIPTOR)) method_ = found;
+}
+
 PyObject* names_tuple(std::initializer_list<PyObject*> names) {
     PyObject* t = check(PyTuple_New(static_cast<Py_ssize_t>(names.size())));
     Py_ssize_t i = 0;

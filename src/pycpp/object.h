@@ -99,6 +99,10 @@ public:
     // self.method(args...), with no bound method made on the way.
     template <class... A>
     Obj call(Name method, A&&... args) const;
+    // The same call; the method of a type whose instances cannot shadow it is
+    // kept from one call to the next while the type stays as it was.
+    template <detail::Literal L, class... A>
+    Obj call(Str<L> method, A&&... args) const;
 
     bool truthy() const {
         if (auto truth = exact::truth(p_)) return *truth;
