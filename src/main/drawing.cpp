@@ -27,19 +27,19 @@ Obj columnX(const Obj& self, const Obj& column) { return self.attr("T_START_X"_s
 
 Obj foundationX(const Obj& self, const Obj& index) { return 1005_n + index * self.attr("GAP_X"_s); }
 
-void drawColumn(const Obj& self, int c) {
+void drawColumn(const Obj& self, int c, const Obj& back) {
     Obj x = columnX(self, c);
     Obj y = self.attr("T_START_Y"_s);
     int j = 0;
     for (Obj card : py::iterate(self.attr("tableau"_s)[c])) {
-        draw(self, card, card["visible"_s].truthy() ? facePath(card) : backPath(), 100 + j++, x, y);
+        draw(self, card, card["visible"_s].truthy() ? facePath(card) : back, 100 + j++, x, y);
         y = y + stepBelow(self, card);
     }
 }
 
-void drawTopCards(const Obj& self) {
+void drawTopCards(const Obj& self, const Obj& back) {
     Obj stock = self.attr("stock"_s);
-    if (stock.truthy()) draw(self, top(stock), backPath(), Obj(), 60, 50);
+    if (stock.truthy()) draw(self, top(stock), back, Obj(), 60, 50);
     Obj waste = self.attr("waste"_s);
     if (waste.truthy()) draw(self, top(waste), facePath(top(waste)), Obj(), 330_n, 50);
     Obj foundation = self.attr("foundation"_s);
@@ -76,8 +76,9 @@ void refresh_ui(Obj self) {
     self["score_label"_s].call("setText"_s, "Score: %d"_s % self.attr("score"_s));
     self.call("update_dynamic_help"_s);
     for (int i = 0; i < kCards; ++i) cardWidget(self, i).call("hide"_s);
-    for (int c = 0; c < kColumns; ++c) drawColumn(self, c);
-    drawTopCards(self);
+    Obj back = backPath();
+    for (int c = 0; c < kColumns; ++c) drawColumn(self, c, back);
+    drawTopCards(self, back);
     self.call("update_cursor_pos"_s);
 }
 
