@@ -502,6 +502,40 @@ class GlobalNames(unittest.TestCase):
         self.assertEqual(probe.len_of("abc"), 3)
 
 
+class InstanceAttributes(unittest.TestCase):
+    def test_reads_follow_the_instance_and_its_class(self):
+        Point = probe.Point
+
+        class Derived(Point):
+            pass
+
+        objects = [Point(3), probe.Sub(4), Derived(5)]
+        on_each = lambda change: lambda: [change(p) for p in objects]  # noqa: E731
+        steps = [
+            ("as set", lambda: None),
+            ("set anew", on_each(lambda p: setattr(p, "_Point__x", 6))),
+            ("set through vars", on_each(lambda p: vars(p).update(_Point__x=7))),
+            ("deleted", on_each(lambda p: delattr(p, "_Point__x"))),
+            ("a class attribute", lambda: setattr(Point, "_Point__x", "class")),
+            ("set on the instance again", on_each(lambda p: setattr(p, "_Point__x", 8))),
+            ("a property on the class", lambda: setattr(Point, "_Point__x", property(lambda self: "property"))),
+            ("the property gone", lambda: delattr(Point, "_Point__x")),
+            ("a __getattr__ on the class", lambda: setattr(Point, "__getattr__", lambda self, name: "hooked")),
+            ("deleted under a __getattr__", on_each(lambda p: delattr(p, "_Point__x"))),
+            ("the __getattr__ gone", lambda: delattr(Point, "__getattr__")),
+        ]
+        try:
+            for step, change in steps:
+                change()
+                for p in objects:
+                    with self.subTest(step=step, cls=type(p).__name__):
+                        self.assertEqual(outcome(Point.getX, p), outcome(lambda o: o._Point__x, p))
+        finally:
+            for name in ("_Point__x", "__getattr__"):
+                if name in vars(Point):
+                    delattr(Point, name)
+
+
 class MethodCalls(unittest.TestCase):
     def test_a_changed_class_is_called_anew(self):
         class Slotted:

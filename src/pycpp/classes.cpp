@@ -37,6 +37,7 @@ std::string Class::qualname(const std::string& name) const { return name_ + "." 
     });
     Obj types = Obj::steal(PyImport_ImportModule("types"));
     Obj cls = types.call("new_class"_s, name_, bases_, None(), fill);
+    detail::note_own_class(cls.get());
     set_global(py::name(name_.c_str()), cls);
     return cls;
 }

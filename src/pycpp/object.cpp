@@ -1,7 +1,10 @@
 #include "object.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <string_view>
+#include <vector>
 
 #include "exact.h"
 
@@ -38,6 +41,47 @@ Obj::Obj(const std::string& text)
     : p_(check(PyUnicode_FromStringAndSize(text.data(), static_cast<Py_ssize_t>(text.size())))) {}
 
 Obj Obj::attr(Name name) const { return steal(PyObject_GetAttr(p_, name.get())); }
+
+namespace detail {
+
+namespace {
+
+std::vector<PyObject*>& ownClasses() {
+    static auto* classes = new std::vector<PyObject*>();  // lives as long as the process
+    return *classes;
+}
+
+bool ownClass(PyTypeObject* type) {
+    const auto& classes = ownClasses();
+    return std::find(classes.begin(), classes.end(), reinterpret_cast<PyObject*>(type)) != classes.end();
+}
+
+}  // namespace
+
+void note_own_class(PyObject* cls) { ownClasses().push_back(cls); }
+
+// A version tag changes with any change to the type or its bases, so a note
+// holds while the tag is the one it was taken with.
+bool InstanceAttribute::note(PyObject* self, Name name) {
+    PyTypeObject* type = Py_TYPE(self);
+    if (!PyUnstable_Type_AssignVersionTag(type)) return false;
+    bool only = ownClass(type) && type->tp_getattro == PyObject_GenericGetAttr &&
+                PyType_HasFeature(type, Py_TPFLAGS_MANAGED_DICT) && !_PyType_Lookup(type, name.get());
+    noted_[next_] = {type, type->tp_version_tag, only};
+    next_ = (next_ + 1) % std::size(noted_);
+    return only;
+}
+
+PyObject* InstanceAttribute::fromDict(PyObject* self, Name name) {
+    PyObject* dict = check(PyObject_GenericGetDict(self, nullptr));
+    PyObject* value;
+    int found = PyDict_GetItemRef(dict, name.get(), &value);
+    Py_DECREF(dict);
+    check(found);
+    return value;
+}
+
+}  // namespace detail
 
 void Obj::set(Name name, const Obj& value) const { check(PyObject_SetAttr(p_, name.get(), value.get())); }
 

@@ -71,6 +71,10 @@ public:
     bool valid() const noexcept { return p_ != nullptr; }
 
     Obj attr(Name name) const;
+    // The same read; while the type holds nothing of that name, so that only
+    // the instance's own dict can answer, that dict is read directly.
+    template <detail::Literal L>
+    Obj attr(Str<L> name) const;
     bool hasattr(Name name) const;
     void set(Name name, const Obj& value) const;
     void del(Name name) const;
@@ -131,6 +135,52 @@ private:
 
     PyObject* p_ = nullptr;
 };
+
+namespace detail {
+
+// Notes a class that the layer built: its instances' own attributes are read
+// from their dict (which makes the instance's dict an object of its own, so
+// it is done only where the modules' code makes most of the reads).
+void note_own_class(PyObject* cls);
+
+// The classes of the layer's whose instances keep one name in their own dict
+// alone (the class and its bases hold nothing of that name), as last checked:
+// a few classes for each name, each noted with the version tag it had.
+class InstanceAttribute {
+public:
+    // A new reference to self.__dict__[name] while self's type is one of
+    // these; null, with no error set, when the name is to be read another way.
+    PyObject* find(PyObject* self, Name name) {
+        PyTypeObject* type = Py_TYPE(self);
+        for (const Noted& noted : noted_) {
+            if (noted.type == type && noted.version == type->tp_version_tag) {
+                return noted.only ? fromDict(self, name) : nullptr;
+            }
+        }
+        return note(self, name) ? fromDict(self, name) : nullptr;
+    }
+
+private:
+    struct Noted {
+        PyTypeObject* type = nullptr;
+        unsigned int version = 0;
+        bool only = false;
+    };
+    bool note(PyObject* self, Name name);
+    static PyObject* fromDict(PyObject* self, Name name);
+
+    Noted noted_[4];
+    size_t next_ = 0;  // the entry a new class replaces
+};
+
+}  // namespace detail
+
+template <detail::Literal L>
+Obj Obj::attr(Str<L> name) const {
+    static detail::InstanceAttribute cache;
+    if (PyObject* value = cache.find(p_, name)) return steal(value);
+    return attr(Name(name));
+}
 
 Obj None();
 // An interned str of run-time text, for names read from a table; a literal is "name"_s.
