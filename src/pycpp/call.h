@@ -92,24 +92,13 @@ Obj vectorcall(PyObject* callable, size_t positional, PyObject* kwnames, const O
     return Obj::steal(PyObject_Vectorcall(callable, stack + 1, positional | PY_VECTORCALL_ARGUMENTS_OFFSET, kwnames));
 }
 
-template <class... O>
-Obj vectorcall_method(PyObject* name, size_t positional, PyObject* kwnames, const O&... args) {
-    PyObject* stack[] = {args.get()...};
-    return Obj::steal(PyObject_VectorcallMethod(name, stack, positional, kwnames));
-}
-
 // The method that the instances of one type find for one name, while they
 // have no dict to shadow it and the type keeps its version tag (which changes
 // with any change to the type or its bases).
 class MethodCache {
 public:
-    // A new reference to the method for `self`'s type; null when its instances
-    // look the name up another way.
-    PyObject* find(PyObject* self, Name name) {
-        PyTypeObject* type = Py_TYPE(self);
-        if (type != type_ || type->tp_version_tag != version_) note(type, name);
-        return Py_XNewRef(method_);
-    }
+    // self.name(*stack[1:nargs]), stack[0] being self.
+    Obj call(PyObject* const* stack, size_t nargs, PyObject* kwnames, Name name);
 
 private:
     void note(PyTypeObject* type, Name name);
@@ -119,15 +108,20 @@ private:
     PyObject* method_ = nullptr;  // borrowed from the type's namespace
 };
 
+// One for each name.
+template <Literal L>
+inline MethodCache methodCache;
+
 template <class... O>
-Obj call_method(const Obj& self, Name name, MethodCache& cache, size_t positional, PyObject* kwnames,
-                const O&... args) {
-    PyObject* stack[] = {self.get(), args.get()...};
-    if (PyObject* method = cache.find(self.get(), name)) {
-        Obj held = Obj::steal(method);
-        return Obj::steal(PyObject_Vectorcall(method, stack, 1 + positional, kwnames));
-    }
-    return Obj::steal(PyObject_VectorcallMethod(name.get(), stack, 1 + positional, kwnames));
+Obj call_method(MethodCache& cache, Name name, size_t positional, PyObject* kwnames, const O&... args) {
+    PyObject* stack[] = {args.get()...};
+    return cache.call(stack, positional, kwnames, name);
+}
+
+template <class... O>
+Obj vectorcall_method(PyObject* name, size_t positional, PyObject* kwnames, const O&... args) {
+    PyObject* stack[] = {args.get()...};
+    return Obj::steal(PyObject_VectorcallMethod(name, stack, positional, kwnames));
 }
 
 }  // namespace detail
@@ -149,9 +143,8 @@ Obj Obj::call(Name method, A&&... args) const {
 template <detail::Literal L, class... A>
 Obj Obj::call(Str<L> method, A&&... args) const {
     static_assert(detail::keywords_last<A...>(), "keyword arguments come after the positional ones");
-    static detail::MethodCache cache;
-    return detail::call_method(*this, method, cache, detail::positional_count<A...>(), detail::keyword_names<A...>(),
-                               detail::argument(std::forward<A>(args))...);
+    return detail::call_method(detail::methodCache<L>, method, 1 + detail::positional_count<A...>(), detail::keyword_names<A...>(),
+                               *this, detail::argument(std::forward<A>(args))...);
 }
 
 }  // namespace py

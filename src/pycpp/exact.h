@@ -13,15 +13,7 @@
 namespace py::exact {
 
 // An exact int's value, when it fits a long long.
-inline std::optional<long long> as_long(PyObject* o) {
-    if (!PyLong_CheckExact(o)) return std::nullopt;
-    auto* number = reinterpret_cast<PyLongObject*>(o);
-    if (PyUnstable_Long_IsCompact(number)) return PyUnstable_Long_CompactValue(number);
-    int overflow = 0;
-    long long value = PyLong_AsLongLongAndOverflow(o, &overflow);
-    if (overflow) return std::nullopt;
-    return value;
-}
+std::optional<long long> as_long(PyObject* o);
 
 // An exact int's value, when it fits a Py_ssize_t.
 inline std::optional<Py_ssize_t> as_index(PyObject* o) {
@@ -41,12 +33,7 @@ struct Operand {
     bool is_float = false;
 };
 
-inline Operand operand(PyObject* o) {
-    if (PyFloat_CheckExact(o)) return {PyFloat_AS_DOUBLE(o), true};
-    auto value = as_long(o);
-    if (!value || *value > kExactInt || *value < -kExactInt) return {};
-    return {static_cast<double>(*value), false};
-}
+Operand operand(PyObject* o);
 
 // The one rule of arithmetic in doubles: a + b, a - b and a * b give Python's
 // float when both are exact numbers a double holds and one is a float; a / b

@@ -72,13 +72,22 @@ bool InstanceAttribute::note(PyObject* self, Name name) {
     return only;
 }
 
-PyObject* InstanceAttribute::fromDict(PyObject* self, Name name) {
-    PyObject* dict = check(PyObject_GenericGetDict(self, nullptr));
+bool InstanceAttribute::dictOnly(PyObject* self, Name name) {
+    PyTypeObject* type = Py_TYPE(self);
+    for (const Noted& noted : noted_) {
+        if (noted.type == type && noted.version == type->tp_version_tag) return noted.only;
+    }
+    return note(self, name);
+}
+
+Obj InstanceAttribute::read(const Obj& self, Name name) {
+    if (!dictOnly(self.get(), name)) return self.attr(name);
+    PyObject* dict = check(PyObject_GenericGetDict(self.get(), nullptr));
     PyObject* value;
     int found = PyDict_GetItemRef(dict, name.get(), &value);
     Py_DECREF(dict);
-    check(found);
-    return value;
+    if (check(found)) return Obj::steal(value);
+    return self.attr(name);
 }
 
 }  // namespace detail
@@ -94,18 +103,28 @@ bool Obj::hasattr(Name name) const {
     return found;
 }
 
-// The KeyError an exact dict's subscript raises.
-void Obj::missing(const Obj& key) {
-    Obj error = Obj::borrow(PyExc_KeyError)(key);
-    PyErr_SetObject(PyExc_KeyError, error.get());
-    throw Error{};
-}
-
-Obj Obj::subscript(const Obj& key) const {
+// An exact dict is read directly, with the KeyError its subscript raises; an
+// exact list or tuple with an exact int index too, while it is in range.
+Obj Obj::operator[](const Obj& key) const {
+    PyObject* value;
+    if (PyDict_CheckExact(p_)) {
+        if (check(PyDict_GetItemRef(p_, key.get(), &value))) return steal(value);
+        Obj error = Obj::borrow(PyExc_KeyError)(key);
+        PyErr_SetObject(PyExc_KeyError, error.get());
+        throw Error{};
+    }
     if (auto index = exact::as_index(key.get())) {
-        if (PyObject* value = exact::item(p_, *index)) return steal(value);
+        if ((value = exact::item(p_, *index))) return steal(value);
     }
     return steal(PyObject_GetItem(p_, key.get()));
+}
+
+Obj Obj::item(long long index) const {
+    auto i = static_cast<Py_ssize_t>(index);
+    if (i == index) {
+        if (PyObject* value = exact::item(p_, i)) return steal(value);
+    }
+    return (*this)[Obj(index)];
 }
 
 void Obj::setitem(const Obj& key, const Obj& value) const {
@@ -114,7 +133,10 @@ void Obj::setitem(const Obj& key, const Obj& value) const {
 
 void Obj::delitem(const Obj& key) const { check(PyObject_DelItem(p_, key.get())); }
 
-bool Obj::generic_truth() const { return check(PyObject_IsTrue(p_)) == 1; }
+bool Obj::truthy() const {
+    if (auto truth = exact::truth(p_)) return *truth;
+    return check(PyObject_IsTrue(p_)) == 1;
+}
 
 bool Obj::isinstance(const Obj& type) const {
     return check(PyObject_IsInstance(p_, type.get())) == 1;
@@ -334,6 +356,14 @@ void MethodCache::note(PyTypeObject* type, Name name) {
     if (type->tp_getattro != PyObject_GenericGetAttr || !noDict) return;
     PyObject* found = _PyType_Lookup(type, name.get());
     if (found && PyType_HasFeature(Py_TYPE(found), Py_TPFLAGS_METHOD_DESCRIPTOR)) method_ = found;
+}
+
+Obj MethodCache::call(PyObject* const* stack, size_t nargs, PyObject* kwnames, Name name) {
+    PyTypeObject* type = Py_TYPE(stack[0]);
+    if (type != type_ || type->tp_version_tag != version_) note(type, name);
+    if (!method_) return Obj::steal(PyObject_VectorcallMethod(name.get(), stack, nargs, kwnames));
+    Obj method = Obj::borrow(method_);
+    return Obj::steal(PyObject_Vectorcall(method.get(), stack, nargs, kwnames));
 }
 
 PyObject* names_tuple(std::initializer_list<PyObject*> names) {

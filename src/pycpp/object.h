@@ -81,12 +81,7 @@ public:
 
     // self[key]: an exact dict, and an exact list or tuple with an exact int
     // index in range, are read directly, with the errors their subscripts raise.
-    Obj operator[](const Obj& key) const {
-        PyObject* value;
-        if (!PyDict_CheckExact(p_)) return subscript(key);
-        if (check(PyDict_GetItemRef(p_, key.get(), &value))) return steal(value);
-        missing(key);
-    }
+    Obj operator[](const Obj& key) const;
     template <class I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>, int> = 0>
     Obj operator[](I index) const {
         if constexpr (std::is_signed_v<I> && sizeof(I) <= sizeof(long long)) {
@@ -108,10 +103,7 @@ public:
     template <detail::Literal L, class... A>
     Obj call(Str<L> method, A&&... args) const;
 
-    bool truthy() const {
-        if (auto truth = exact::truth(p_)) return *truth;
-        return generic_truth();
-    }
+    bool truthy() const;
     bool is(const Obj& other) const noexcept { return p_ == other.p_; }
     bool is_none() const noexcept { return p_ == Py_None; }
     bool isinstance(const Obj& type) const;
@@ -122,16 +114,7 @@ public:
     double as_double() const;
 
 private:
-    Obj item(long long index) const {
-        auto i = static_cast<Py_ssize_t>(index);
-        if (i == index) {
-            if (PyObject* value = exact::item(p_, i)) return steal(value);
-        }
-        return (*this)[Obj(index)];
-    }
-    Obj subscript(const Obj& key) const;
-    [[noreturn]] static void missing(const Obj& key);
-    bool generic_truth() const;
+    Obj item(long long index) const;
 
     PyObject* p_ = nullptr;
 };
@@ -148,17 +131,9 @@ void note_own_class(PyObject* cls);
 // a few classes for each name, each noted with the version tag it had.
 class InstanceAttribute {
 public:
-    // A new reference to self.__dict__[name] while self's type is one of
-    // these; null, with no error set, when the name is to be read another way.
-    PyObject* find(PyObject* self, Name name) {
-        PyTypeObject* type = Py_TYPE(self);
-        for (const Noted& noted : noted_) {
-            if (noted.type == type && noted.version == type->tp_version_tag) {
-                return noted.only ? fromDict(self, name) : nullptr;
-            }
-        }
-        return note(self, name) ? fromDict(self, name) : nullptr;
-    }
+    // self.name, read from self's dict while self's class is noted as one of
+    // these.
+    Obj read(const Obj& self, Name name);
 
 private:
     struct Noted {
@@ -166,20 +141,22 @@ private:
         unsigned int version = 0;
         bool only = false;
     };
+    bool dictOnly(PyObject* self, Name name);
     bool note(PyObject* self, Name name);
-    static PyObject* fromDict(PyObject* self, Name name);
 
     Noted noted_[4];
     size_t next_ = 0;  // the entry a new class replaces
 };
 
+// One for each name.
+template <Literal L>
+inline InstanceAttribute instanceAttribute;
+
 }  // namespace detail
 
 template <detail::Literal L>
-Obj Obj::attr(Str<L> name) const {
-    static detail::InstanceAttribute cache;
-    if (PyObject* value = cache.find(p_, name)) return steal(value);
-    return attr(Name(name));
+inline Obj Obj::attr(Str<L> name) const {
+    return detail::instanceAttribute<L>.read(*this, name);
 }
 
 Obj None();
