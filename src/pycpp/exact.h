@@ -12,8 +12,16 @@
 
 namespace py::exact {
 
+// An exact int of more than one digit as a long long, when it fits one.
+std::optional<long long> wide_long(PyObject* o);
+
 // An exact int's value, when it fits a long long.
-std::optional<long long> as_long(PyObject* o);
+inline std::optional<long long> as_long(PyObject* o) {
+    if (!PyLong_CheckExact(o)) return std::nullopt;
+    auto* number = reinterpret_cast<PyLongObject*>(o);
+    if (PyUnstable_Long_IsCompact(number)) return PyUnstable_Long_CompactValue(number);
+    return wide_long(o);
+}
 
 // An exact int's value, when it fits a Py_ssize_t.
 inline std::optional<Py_ssize_t> as_index(PyObject* o) {
@@ -33,7 +41,12 @@ struct Operand {
     bool is_float = false;
 };
 
-Operand operand(PyObject* o);
+inline Operand operand(PyObject* o) {
+    if (PyFloat_CheckExact(o)) return {PyFloat_AS_DOUBLE(o), true};
+    auto value = as_long(o);
+    if (!value || *value > kExactInt || *value < -kExactInt) return {};
+    return {static_cast<double>(*value), false};
+}
 
 // The one rule of arithmetic in doubles: a + b, a - b and a * b give Python's
 // float when both are exact numbers a double holds and one is a float; a / b
