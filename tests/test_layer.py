@@ -571,6 +571,23 @@ class MethodCalls(unittest.TestCase):
                 else:
                     self.assertEqual(got, (str if expected.startswith("'") else tuple, expected))
 
+    def test_an_own_class_method_shadowed_by_the_instance(self):
+        class Derived(probe.Point):
+            def getX(self):
+                return "derived"
+
+        objects = [probe.Point(3), probe.Sub(4), Derived(5)]
+        steps = [
+            ("as defined", lambda p: None),
+            ("shadowed by the instance", lambda p: setattr(p, "getX", lambda: "instance")),
+            ("the shadow removed", lambda p: delattr(p, "getX")),
+        ]
+        for step, change in steps:
+            for p in objects:
+                change(p)
+                with self.subTest(step=step, cls=type(p).__name__):
+                    self.assertEqual(outcome(probe.get_x_of, p), outcome(lambda o: o.getX(), p))
+
     def test_one_name_on_many_types(self):
         class Popping(list):
             def pop(self):

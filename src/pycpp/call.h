@@ -102,10 +102,12 @@ public:
 
 private:
     void note(PyTypeObject* type, Name name);
+    static bool shadowed(PyObject* self, Name name);
 
     PyTypeObject* type_ = nullptr;
     unsigned int version_ = 0;
     PyObject* method_ = nullptr;  // borrowed from the type's namespace
+    bool ownDict_ = false;        // an instance of the layer's own class, whose dict may shadow it
 };
 
 // One for each name.

@@ -353,15 +353,25 @@ void MethodCache::note(PyTypeObject* type, Name name) {
     type_ = type;
     version_ = type->tp_version_tag;
     bool noDict = type->tp_dictoffset == 0 && !PyType_HasFeature(type, Py_TPFLAGS_MANAGED_DICT);
-    if (type->tp_getattro != PyObject_GenericGetAttr || !noDict) return;
+    ownDict_ = ownClass(type) && PyType_HasFeature(type, Py_TPFLAGS_MANAGED_DICT);
+    if (type->tp_getattro != PyObject_GenericGetAttr || !(noDict || ownDict_)) return;
     PyObject* found = _PyType_Lookup(type, name.get());
     if (found && PyType_HasFeature(Py_TYPE(found), Py_TPFLAGS_METHOD_DESCRIPTOR)) method_ = found;
+}
+
+bool MethodCache::shadowed(PyObject* self, Name name) {
+    PyObject* dict = check(PyObject_GenericGetDict(self, nullptr));
+    int found = PyDict_Contains(dict, name.get());
+    Py_DECREF(dict);
+    return check(found) == 1;
 }
 
 Obj MethodCache::call(PyObject* const* stack, size_t nargs, PyObject* kwnames, Name name) {
     PyTypeObject* type = Py_TYPE(stack[0]);
     if (type != type_ || type->tp_version_tag != version_) note(type, name);
-    if (!method_) return Obj::steal(PyObject_VectorcallMethod(name.get(), stack, nargs, kwnames));
+    if (!method_ || (ownDict_ && shadowed(stack[0], name))) {
+        return Obj::steal(PyObject_VectorcallMethod(name.get(), stack, nargs, kwnames));
+    }
     Obj method = Obj::borrow(method_);
     return Obj::steal(PyObject_Vectorcall(method.get(), stack, nargs, kwnames));
 }

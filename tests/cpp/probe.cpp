@@ -111,6 +111,7 @@ void define_calls() {
     define("call_with_keywords", {"f", "x"}, [](Obj f, Obj x) { return f(x, py::kw("b"_s, 20), py::kw("c"_s, 30)); });
     define("call_method_with_keyword", {"o", "x"}, [](Obj o, Obj x) { return o.call("m"_s, x, py::kw("c"_s, 30)); });
     define("pop_of", {"o"}, [](Obj o) { return o.call("pop"_s); });
+    define("get_x_of", {"o"}, [](Obj o) { return o.call("getX"_s); });
 }
 
 void body(Obj) {
