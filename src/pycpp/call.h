@@ -107,7 +107,7 @@ private:
     PyTypeObject* type_ = nullptr;
     unsigned int version_ = 0;
     PyObject* method_ = nullptr;  // borrowed from the type's namespace
-    bool ownDict_ = false;        // an instance of the layer's own class, whose dict may shadow it
+    bool own_dict_ = false;        // an instance of the layer's own class, whose dict may shadow it
 };
 
 // One for each name.

@@ -46,33 +46,33 @@ namespace detail {
 
 namespace {
 
-std::vector<PyObject*>& ownClasses() {
+std::vector<PyObject*>& own_classes() {
     static auto* classes = new std::vector<PyObject*>();  // lives as long as the process
     return *classes;
 }
 
-bool ownClass(PyTypeObject* type) {
-    const auto& classes = ownClasses();
+bool own_class(PyTypeObject* type) {
+    const auto& classes = own_classes();
     return std::find(classes.begin(), classes.end(), reinterpret_cast<PyObject*>(type)) != classes.end();
 }
 
 }  // namespace
 
-void note_own_class(PyObject* cls) { ownClasses().push_back(cls); }
+void note_own_class(PyObject* cls) { own_classes().push_back(cls); }
 
 // A version tag changes with any change to the type or its bases, so a note
 // holds while the tag is the one it was taken with.
 bool InstanceAttribute::note(PyObject* self, Name name) {
     PyTypeObject* type = Py_TYPE(self);
     if (!PyUnstable_Type_AssignVersionTag(type)) return false;
-    bool only = ownClass(type) && type->tp_getattro == PyObject_GenericGetAttr &&
+    bool only = own_class(type) && type->tp_getattro == PyObject_GenericGetAttr &&
                 PyType_HasFeature(type, Py_TPFLAGS_MANAGED_DICT) && !_PyType_Lookup(type, name.get());
     noted_[next_] = {type, type->tp_version_tag, only};
     next_ = (next_ + 1) % std::size(noted_);
     return only;
 }
 
-bool InstanceAttribute::dictOnly(PyObject* self, Name name) {
+bool InstanceAttribute::dict_only(PyObject* self, Name name) {
     PyTypeObject* type = Py_TYPE(self);
     for (const Noted& noted : noted_) {
         if (noted.type == type && noted.version == type->tp_version_tag) return noted.only;
@@ -81,7 +81,7 @@ bool InstanceAttribute::dictOnly(PyObject* self, Name name) {
 }
 
 Obj InstanceAttribute::read(const Obj& self, Name name) {
-    if (!dictOnly(self.get(), name)) return self.attr(name);
+    if (!dict_only(self.get(), name)) return self.attr(name);
     PyObject* dict = check(PyObject_GenericGetDict(self.get(), nullptr));
     PyObject* value;
     int found = PyDict_GetItemRef(dict, name.get(), &value);
@@ -238,7 +238,7 @@ std::optional<long long> word_result(const Obj& a, const Obj& b, Op op) {
     return result;
 }
 
-bool bothText(const Obj& a, const Obj& b) { return PyUnicode_CheckExact(a.get()) && PyUnicode_CheckExact(b.get()); }
+bool both_text(const Obj& a, const Obj& b) { return PyUnicode_CheckExact(a.get()) && PyUnicode_CheckExact(b.get()); }
 
 }  // namespace
 
@@ -248,7 +248,7 @@ Obj operator+(const Obj& a, const Obj& b) {
     if (auto sum = word_result(a, b, [](long long i, long long j, long long* r) { return __builtin_add_overflow(i, j, r); })) {
         return Obj(*sum);
     }
-    if (bothText(a, b)) return Obj::steal(PyUnicode_Concat(a.get(), b.get()));
+    if (both_text(a, b)) return Obj::steal(PyUnicode_Concat(a.get(), b.get()));
     return Obj::steal(PyNumber_Add(a.get(), b.get()));
 }
 
@@ -283,7 +283,7 @@ Obj operator-(const Obj& a) { return Obj::steal(PyNumber_Negative(a.get())); }
 
 namespace {
 
-bool compareDoubles(double x, double y, int op) {
+bool compare_doubles(double x, double y, int op) {
     switch (op) {
         case Py_EQ: return x == y;
         case Py_NE: return x != y;
@@ -298,7 +298,7 @@ bool compareDoubles(double x, double y, int op) {
 // exactly are compared as doubles, anything else by the objects' comparison.
 bool compare(const Obj& a, const Obj& b, int op) {
     auto x = exact::operand(a.get()), y = exact::operand(b.get());
-    if (exact::compares_in_doubles(x, y)) return compareDoubles(*x.value, *y.value, op);
+    if (exact::compares_in_doubles(x, y)) return compare_doubles(*x.value, *y.value, op);
     return Obj::steal(PyObject_RichCompare(a.get(), b.get(), op)).truthy();
 }
 
@@ -352,9 +352,9 @@ void MethodCache::note(PyTypeObject* type, Name name) {
     if (!PyUnstable_Type_AssignVersionTag(type)) return;
     type_ = type;
     version_ = type->tp_version_tag;
-    bool noDict = type->tp_dictoffset == 0 && !PyType_HasFeature(type, Py_TPFLAGS_MANAGED_DICT);
-    ownDict_ = ownClass(type) && PyType_HasFeature(type, Py_TPFLAGS_MANAGED_DICT);
-    if (type->tp_getattro != PyObject_GenericGetAttr || !(noDict || ownDict_)) return;
+    bool no_dict = type->tp_dictoffset == 0 && !PyType_HasFeature(type, Py_TPFLAGS_MANAGED_DICT);
+    own_dict_ = own_class(type) && PyType_HasFeature(type, Py_TPFLAGS_MANAGED_DICT);
+    if (type->tp_getattro != PyObject_GenericGetAttr || !(no_dict || own_dict_)) return;
     PyObject* found = _PyType_Lookup(type, name.get());
     if (found && PyType_HasFeature(Py_TYPE(found), Py_TPFLAGS_METHOD_DESCRIPTOR)) method_ = found;
 }
@@ -369,7 +369,7 @@ bool MethodCache::shadowed(PyObject* self, Name name) {
 Obj MethodCache::call(PyObject* const* stack, size_t nargs, PyObject* kwnames, Name name) {
     PyTypeObject* type = Py_TYPE(stack[0]);
     if (type != type_ || type->tp_version_tag != version_) note(type, name);
-    if (!method_ || (ownDict_ && shadowed(stack[0], name))) {
+    if (!method_ || (own_dict_ && shadowed(stack[0], name))) {
         return Obj::steal(PyObject_VectorcallMethod(name.get(), stack, nargs, kwnames));
     }
     Obj method = Obj::borrow(method_);

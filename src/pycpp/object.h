@@ -6,7 +6,11 @@
 // process, an Obj used as a Name must outlive the call it is passed to.
 // Reads of exact lists, tuples and dicts, arithmetic and comparisons of exact
 // numbers and truth tests of the built-in values take fast paths with the
-// interpreter's own results and errors (exact.h).
+// interpreter's own results and errors (exact.h). A read or a method call
+// named by a literal ("fpsRatio"_s) keeps what it found on the type for as
+// long as the type's version tag stands: an attribute of an instance of the
+// layer's own classes is then read from its dict, and a method that no
+// instance dict can shadow is called without a look-up (call.h).
 #pragma once
 
 #define PY_SSIZE_T_CLEAN
@@ -141,7 +145,7 @@ private:
         unsigned int version = 0;
         bool only = false;
     };
-    bool dictOnly(PyObject* self, Name name);
+    bool dict_only(PyObject* self, Name name);
     bool note(PyObject* self, Name name);
 
     Noted noted_[4];
