@@ -1,10 +1,8 @@
 #include "object.h"
 
-#include <algorithm>
 #include <cstring>
 #include <iterator>
 #include <string_view>
-#include <vector>
 
 #include "exact.h"
 
@@ -46,19 +44,28 @@ namespace detail {
 
 namespace {
 
-std::vector<PyObject*>& own_classes() {
-    static auto* classes = new std::vector<PyObject*>();  // lives as long as the process
-    return *classes;
-}
+// The classes noted: a module defines a dozen or so; past the room here a
+// class is read as any other.
+struct OwnClasses {
+    PyTypeObject* classes[64];
+    size_t count = 0;
+};
+OwnClasses own_classes;
 
 bool own_class(PyTypeObject* type) {
-    const auto& classes = own_classes();
-    return std::find(classes.begin(), classes.end(), reinterpret_cast<PyObject*>(type)) != classes.end();
+    for (size_t i = 0; i < own_classes.count; ++i) {
+        if (own_classes.classes[i] == type) return true;
+    }
+    return false;
 }
 
 }  // namespace
 
-void note_own_class(PyObject* cls) { own_classes().push_back(cls); }
+void note_own_class(PyObject* cls) {
+    if (own_classes.count < std::size(own_classes.classes)) {
+        own_classes.classes[own_classes.count++] = reinterpret_cast<PyTypeObject*>(cls);
+    }
+}
 
 // A version tag changes with any change to the type or its bases, so a note
 // holds while the tag is the one it was taken with.
@@ -227,48 +234,43 @@ Obj slice(const Obj& start, const Obj& stop, const Obj& step) {
 
 namespace {
 
-// a op b of exact ints that fit a word, while the result does too: the int
-// Python's own arithmetic gives.
-template <class Op>
-std::optional<long long> word_result(const Obj& a, const Obj& b, Op op) {
-    auto x = exact::as_long(a.get());
-    auto y = x ? exact::as_long(b.get()) : std::nullopt;
-    long long result;
-    if (!y || op(*x, *y, &result)) return std::nullopt;
-    return result;
-}
+enum class Sum { Add, Subtract, Multiply };
 
-bool both_text(const Obj& a, const Obj& b) { return PyUnicode_CheckExact(a.get()) && PyUnicode_CheckExact(b.get()); }
+// a op b of two exact numbers, the float or the int that Python's own
+// arithmetic gives: in doubles by the one rule, or in words while the ints'
+// result fits one; invalid for any other pair.
+[[gnu::noinline]] Obj exact_sum(const Obj& a, const Obj& b, Sum op) {
+    auto x = exact::operand(a.get()), y = exact::operand(b.get());
+    if (exact::adds_in_doubles(x, y)) {
+        return Obj(op == Sum::Add ? *x.value + *y.value : op == Sum::Subtract ? *x.value - *y.value : *x.value * *y.value);
+    }
+    auto i = exact::as_long(a.get());
+    auto j = i ? exact::as_long(b.get()) : std::nullopt;
+    long long result;
+    if (!j) return Obj();
+    bool overflow = op == Sum::Add        ? __builtin_add_overflow(*i, *j, &result)
+                    : op == Sum::Subtract ? __builtin_sub_overflow(*i, *j, &result)
+                                          : __builtin_mul_overflow(*i, *j, &result);
+    return overflow ? Obj() : Obj(result);
+}
 
 }  // namespace
 
 Obj operator+(const Obj& a, const Obj& b) {
-    auto x = exact::operand(a.get()), y = exact::operand(b.get());
-    if (exact::adds_in_doubles(x, y)) return Obj(*x.value + *y.value);
-    if (auto sum = word_result(a, b, [](long long i, long long j, long long* r) { return __builtin_add_overflow(i, j, r); })) {
-        return Obj(*sum);
+    if (Obj sum = exact_sum(a, b, Sum::Add); sum.valid()) return sum;
+    if (PyUnicode_CheckExact(a.get()) && PyUnicode_CheckExact(b.get())) {
+        return Obj::steal(PyUnicode_Concat(a.get(), b.get()));
     }
-    if (both_text(a, b)) return Obj::steal(PyUnicode_Concat(a.get(), b.get()));
     return Obj::steal(PyNumber_Add(a.get(), b.get()));
 }
 
 Obj operator-(const Obj& a, const Obj& b) {
-    auto x = exact::operand(a.get()), y = exact::operand(b.get());
-    if (exact::adds_in_doubles(x, y)) return Obj(*x.value - *y.value);
-    if (auto difference =
-            word_result(a, b, [](long long i, long long j, long long* r) { return __builtin_sub_overflow(i, j, r); })) {
-        return Obj(*difference);
-    }
+    if (Obj difference = exact_sum(a, b, Sum::Subtract); difference.valid()) return difference;
     return Obj::steal(PyNumber_Subtract(a.get(), b.get()));
 }
 
 Obj operator*(const Obj& a, const Obj& b) {
-    auto x = exact::operand(a.get()), y = exact::operand(b.get());
-    if (exact::adds_in_doubles(x, y)) return Obj(*x.value * *y.value);
-    if (auto product =
-            word_result(a, b, [](long long i, long long j, long long* r) { return __builtin_mul_overflow(i, j, r); })) {
-        return Obj(*product);
-    }
+    if (Obj product = exact_sum(a, b, Sum::Multiply); product.valid()) return product;
     return Obj::steal(PyNumber_Multiply(a.get(), b.get()));
 }
 
@@ -296,7 +298,7 @@ bool compare_doubles(double x, double y, int op) {
 
 // a op b as Python's own `if a op b:` reads it: numbers that doubles hold
 // exactly are compared as doubles, anything else by the objects' comparison.
-bool compare(const Obj& a, const Obj& b, int op) {
+[[gnu::noinline]] bool compare(const Obj& a, const Obj& b, int op) {
     auto x = exact::operand(a.get()), y = exact::operand(b.get());
     if (exact::compares_in_doubles(x, y)) return compare_doubles(*x.value, *y.value, op);
     return Obj::steal(PyObject_RichCompare(a.get(), b.get(), op)).truthy();
