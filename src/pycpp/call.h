@@ -92,9 +92,10 @@ Obj vectorcall(PyObject* callable, size_t positional, PyObject* kwnames, const O
     return Obj::steal(PyObject_Vectorcall(callable, stack + 1, positional | PY_VECTORCALL_ARGUMENTS_OFFSET, kwnames));
 }
 
-// The method that the instances of one type find for one name, while they
-// have no dict to shadow it and the type keeps its version tag (which changes
-// with any change to the type or its bases).
+// The method that the instances of one type find for one name, while the
+// type keeps its version tag (which changes with any change to the type or
+// its bases): kept where the instances have no dict to shadow it, or are of
+// the layer's own classes, whose dict is checked at each call.
 class MethodCache {
 public:
     // self.name(*stack[1:nargs]), stack[0] being self.

@@ -69,13 +69,6 @@ inline PyObject* item(PyObject* seq, Py_ssize_t i) {
     return Py_NewRef(list ? PyList_GET_ITEM(seq, i) : PyTuple_GET_ITEM(seq, i));
 }
 
-// d[key] of an exact dict: 1 with a new reference in *value, 0 when the key
-// is absent (or d is not an exact dict), -1 with the error of the look-up set.
-inline int dict_item(PyObject* d, PyObject* key, PyObject** value) {
-    *value = nullptr;
-    return PyDict_CheckExact(d) ? PyDict_GetItemRef(d, key, value) : 0;
-}
-
 // The truth of True, False, None and of exact lists, tuples and dicts; empty
 // for anything else.
 inline std::optional<bool> truth(PyObject* o) {

@@ -59,6 +59,23 @@ bool own_class(PyTypeObject* type) {
     return false;
 }
 
+// Whether the instances of `type` are read through their dict here: those of
+// the layer's own classes, which keep one.
+bool reads_own_dict(PyTypeObject* type) {
+    return own_class(type) && type->tp_getattro == PyObject_GenericGetAttr &&
+           PyType_HasFeature(type, Py_TPFLAGS_MANAGED_DICT);
+}
+
+// self.__dict__[name] as a new reference; null when the dict holds no such name.
+PyObject* own_dict_value(PyObject* self, Name name) {
+    PyObject* dict = check(PyObject_GenericGetDict(self, nullptr));
+    PyObject* value;
+    int found = PyDict_GetItemRef(dict, name.get(), &value);
+    Py_DECREF(dict);
+    check(found);
+    return value;
+}
+
 }  // namespace
 
 void note_own_class(PyObject* cls) {
@@ -72,8 +89,7 @@ void note_own_class(PyObject* cls) {
 bool InstanceAttribute::note(PyObject* self, Name name) {
     PyTypeObject* type = Py_TYPE(self);
     if (!PyUnstable_Type_AssignVersionTag(type)) return false;
-    bool only = own_class(type) && type->tp_getattro == PyObject_GenericGetAttr &&
-                PyType_HasFeature(type, Py_TPFLAGS_MANAGED_DICT) && !_PyType_Lookup(type, name.get());
+    bool only = reads_own_dict(type) && !_PyType_Lookup(type, name.get());
     noted_[next_] = {type, type->tp_version_tag, only};
     next_ = (next_ + 1) % std::size(noted_);
     return only;
@@ -88,12 +104,9 @@ bool InstanceAttribute::dict_only(PyObject* self, Name name) {
 }
 
 Obj InstanceAttribute::read(const Obj& self, Name name) {
-    if (!dict_only(self.get(), name)) return self.attr(name);
-    PyObject* dict = check(PyObject_GenericGetDict(self.get(), nullptr));
-    PyObject* value;
-    int found = PyDict_GetItemRef(dict, name.get(), &value);
-    Py_DECREF(dict);
-    if (check(found)) return Obj::steal(value);
+    if (dict_only(self.get(), name)) {
+        if (PyObject* value = own_dict_value(self.get(), name)) return Obj::steal(value);
+    }
     return self.attr(name);
 }
 
@@ -208,7 +221,7 @@ void append(const Obj& list, const Obj& item) {
 Obj get(const Obj& mapping, const Obj& key, const Obj& fallback) {
     if (!PyDict_CheckExact(mapping.get())) return mapping.call("get"_s, key, fallback);
     PyObject* value;
-    return check(exact::dict_item(mapping.get(), key.get(), &value)) ? Obj::steal(value) : fallback;
+    return check(PyDict_GetItemRef(mapping.get(), key.get(), &value)) ? Obj::steal(value) : fallback;
 }
 
 Obj str(const Obj& o) { return Obj::steal(PyObject_Str(o.get())); }
@@ -218,9 +231,10 @@ Obj format(const Obj& value, const Obj& spec) { return Obj::steal(PyObject_Forma
 
 // An exact float within a word truncates toward zero, as int() does.
 Obj int_(const Obj& o) {
+    constexpr double kWord = 9223372036854775808.0;  // 2**63
     if (PyFloat_CheckExact(o.get())) {
         double value = PyFloat_AS_DOUBLE(o.get());
-        if (value > -9.2e18 && value < 9.2e18) return Obj(static_cast<long long>(value));
+        if (value >= -kWord && value < kWord) return Obj(static_cast<long long>(value));
     }
     return Obj::steal(PyNumber_Long(o.get()));
 }
@@ -346,26 +360,27 @@ Iterator Iterable::begin() const { return Iterator(o_); }
 
 namespace detail {
 
-// As the interpreter's own method look-up: a method descriptor found on a type
-// whose instances have no dict is called with the instance first.
+// As the interpreter's own method look-up: a method descriptor found on the
+// type is called with the instance first, where the instance has no dict or
+// one of the layer's own classes' whose dict does not hold the name.
 void MethodCache::note(PyTypeObject* type, Name name) {
     type_ = nullptr;
     method_ = nullptr;
     if (!PyUnstable_Type_AssignVersionTag(type)) return;
     type_ = type;
     version_ = type->tp_version_tag;
-    bool no_dict = type->tp_dictoffset == 0 && !PyType_HasFeature(type, Py_TPFLAGS_MANAGED_DICT);
-    own_dict_ = own_class(type) && PyType_HasFeature(type, Py_TPFLAGS_MANAGED_DICT);
-    if (type->tp_getattro != PyObject_GenericGetAttr || !(no_dict || own_dict_)) return;
+    bool no_dict = type->tp_getattro == PyObject_GenericGetAttr && type->tp_dictoffset == 0 &&
+                   !PyType_HasFeature(type, Py_TPFLAGS_MANAGED_DICT);
+    own_dict_ = reads_own_dict(type);
+    if (!no_dict && !own_dict_) return;
     PyObject* found = _PyType_Lookup(type, name.get());
     if (found && PyType_HasFeature(Py_TYPE(found), Py_TPFLAGS_METHOD_DESCRIPTOR)) method_ = found;
 }
 
 bool MethodCache::shadowed(PyObject* self, Name name) {
-    PyObject* dict = check(PyObject_GenericGetDict(self, nullptr));
-    int found = PyDict_Contains(dict, name.get());
-    Py_DECREF(dict);
-    return check(found) == 1;
+    PyObject* value = own_dict_value(self, name);
+    Py_XDECREF(value);
+    return value != nullptr;
 }
 
 Obj MethodCache::call(PyObject* const* stack, size_t nargs, PyObject* kwnames, Name name) {

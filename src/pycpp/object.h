@@ -75,8 +75,8 @@ public:
     bool valid() const noexcept { return p_ != nullptr; }
 
     Obj attr(Name name) const;
-    // The same read; while the type holds nothing of that name, so that only
-    // the instance's own dict can answer, that dict is read directly.
+    // The same read; on an instance of the layer's own classes, while the
+    // class holds nothing of that name, the instance's dict is read directly.
     template <detail::Literal L>
     Obj attr(Str<L> name) const;
     bool hasattr(Name name) const;
@@ -102,8 +102,8 @@ public:
     // self.method(args...), with no bound method made on the way.
     template <class... A>
     Obj call(Name method, A&&... args) const;
-    // The same call; the method of a type whose instances cannot shadow it is
-    // kept from one call to the next while the type stays as it was.
+    // The same call; the method found on the type is kept from one call to the
+    // next while the type stays as it was (call.h says where).
     template <detail::Literal L, class... A>
     Obj call(Str<L> method, A&&... args) const;
 
