@@ -59,7 +59,7 @@ Obj displayRow(const Obj& self, const Obj& item) {
     Obj number = py::str(py::int_(item[0]) + 1);
     Obj start = self.call("format_time"_s, item[2]);
     Obj text = item[1].call("strip"_s);
-    if (py::contains(text, "\n"_s)) text = text.call("replace"_s, "\n"_s, "  >>>  "_s);
+    if (py::contains(text, "\n"_s)) text = py::replace(text, "\n"_s, "  >>>  "_s);
     return py::tuple({number, start, text});
 }
 

@@ -59,7 +59,7 @@ void body(Obj) {
 
     py::set_global("unos"_s, kUnos);
     Obj plain = py::global("unos"_s);
-    for (const py::Text& filler : kFillers) plain = plain.call("replace"_s, filler, ""_s);
+    for (const py::Text& filler : kFillers) plain = py::replace(plain, filler, ""_s);
     py::set_global("povuci"_s, py::global("con_txt"_s)(plain));
 }
 
